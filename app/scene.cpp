@@ -1,0 +1,43 @@
+// Builds the scene: roots, subsystems in order, the fade image on top, then the links.
+#include "app/scene.h"
+
+#include "app/scene_parts.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace {
+
+void BuildRoots(Scene& scene) {
+  scene.Create("Managers");
+  GameObject* canvas = scene.Create("Canvas");
+  canvas->transform = RectTransform::Stretch();
+}
+
+// Above every window: the screen-fade image. Off until a fade runs; while on, it takes taps.
+void BuildFadeImage(Scene& scene) {
+  GameObject* fade = scene.Create("FadeImage", scene.Find("Canvas"));
+  fade->transform = RectTransform::Stretch();
+  Image* image = fade->AddComponent<Image>();
+  image->color = Color{0, 0, 0, 0};
+  image->enabled = false;
+}
+
+}  // namespace
+
+void BuildScene(Scene& scene) {
+  BuildRoots(scene);
+  BuildStateScene(scene);
+  BuildShellScene(scene);
+  BuildScheduleScene(scene);
+  BuildStoryScene(scene);
+  BuildItemsScene(scene);
+  BuildOnlineScene(scene);
+  BuildFadeImage(scene);
+
+  LinkStateScene(scene);
+  LinkShellScene(scene);
+  LinkScheduleScene(scene);
+  LinkStoryScene(scene);
+  LinkItemsScene(scene);
+  LinkOnlineScene(scene);
+}

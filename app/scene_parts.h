@@ -1,0 +1,19 @@
+// One builder and one linker per subsystem. Builders create their managers under Managers and
+// their windows under Canvas; linkers set every link field of their own subsystem's managers.
+#pragma once
+
+class Scene;
+
+void BuildStateScene(Scene& scene);
+void BuildShellScene(Scene& scene);
+void BuildScheduleScene(Scene& scene);
+void BuildStoryScene(Scene& scene);
+void BuildItemsScene(Scene& scene);
+void BuildOnlineScene(Scene& scene);
+
+void LinkStateScene(Scene& scene);
+void LinkShellScene(Scene& scene);
+void LinkScheduleScene(Scene& scene);
+void LinkStoryScene(Scene& scene);
+void LinkItemsScene(Scene& scene);
+void LinkOnlineScene(Scene& scene);

@@ -1,0 +1,37 @@
+// Small value types of the UI: points, rectangles and colours in canvas units (y grows downward).
+#pragma once
+
+#include <cstdint>
+
+struct Vec2 {
+  float x = 0;
+  float y = 0;
+  friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+struct RectF {
+  float x = 0;
+  float y = 0;
+  float w = 0;
+  float h = 0;
+  bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  Vec2 Center() const { return {x + w / 2, y + h / 2}; }
+  friend bool operator==(const RectF&, const RectF&) = default;
+};
+
+// Colour with components from 0 to 1.
+struct Color {
+  float r = 1;
+  float g = 1;
+  float b = 1;
+  float a = 1;
+  static constexpr Color Rgb(uint32_t rgb, float alpha = 1) {
+    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f,
+            alpha};
+  }
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+// The reference canvas: every layout is made for 720 x 1280 units.
+inline constexpr float kCanvasWidth = 720;
+inline constexpr float kCanvasHeight = 1280;
