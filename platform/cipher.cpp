@@ -1,0 +1,138 @@
+// AES-256-ECB with PKCS7 padding through OpenSSL EVP, and a strict standard Base64 codec.
+#include "platform/cipher.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <memory>
+
+#include <build_settings.h>
+
+namespace {
+constexpr std::string_view kAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr size_t kKeyBytes = 32;
+constexpr size_t kBlockBytes = 16;
+constexpr int kNotBase64 = -1;
+
+constexpr std::array<int, 256> DecodeTable() {
+  std::array<int, 256> table{};
+  table.fill(kNotBase64);
+  for (size_t i = 0; i < kAlphabet.size(); ++i) {
+    table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
+  }
+  return table;
+}
+constexpr std::array<int, 256> kDecode = DecodeTable();
+
+int SextetOf(char c) { return kDecode[static_cast<unsigned char>(c)]; }
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+enum class Direction { kEncrypt, kDecrypt };
+
+// One whole AES-256-ECB pass with PKCS7 padding in a context made for this call alone. The key
+// stays out of every message.
+std::expected<std::string, Error> RunCipher(Direction direction, std::string_view input,
+                                            std::string_view key32) {
+  if (key32.size() != kKeyBytes) return Fail("the cipher key must be 32 bytes");
+  if (input.size() > static_cast<size_t>(INT_MAX) - kBlockBytes) return Fail("text too long");
+  CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+  if (!context) return Fail("no cipher context");
+  const int encrypt = direction == Direction::kEncrypt ? 1 : 0;
+  const auto* key = reinterpret_cast<const unsigned char*>(key32.data());
+  if (EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt) != 1) {
+    return Fail("cipher set-up failed");
+  }
+  std::string output(input.size() + kBlockBytes, '\0');
+  auto* out = reinterpret_cast<unsigned char*>(output.data());
+  int length = 0, finalLength = 0;
+  if (EVP_CipherUpdate(context.get(), out, &length,
+                       reinterpret_cast<const unsigned char*>(input.data()),
+                       static_cast<int>(input.size())) != 1) {
+    return Fail("cipher failed");
+  }
+  if (EVP_CipherFinal_ex(context.get(), out + length, &finalLength) != 1) {
+    return Fail(encrypt ? "cipher failed" : "bad padding (damaged text or another key)");
+  }
+  output.resize(static_cast<size_t>(length + finalLength));
+  return output;
+}
+
+// '=' may only close the text, once or twice, and the bits it leaves unused in the last
+// character must be zero, so that every byte string has exactly one accepted text.
+bool PaddingValid(std::string_view text) {
+  size_t firstPad = text.find('=');
+  if (firstPad == std::string_view::npos) return true;
+  size_t padding = text.size() - firstPad;
+  if (padding > 2 || text.substr(firstPad) != std::string_view("==").substr(0, padding)) {
+    return false;
+  }
+  int last = firstPad > 0 ? SextetOf(text[firstPad - 1]) : kNotBase64;
+  int unusedBits = padding == 2 ? 0x0f : 0x03;
+  return last != kNotBase64 && (last & unusedBits) == 0;
+}
+}  // namespace
+
+namespace Cipher {
+
+std::string Base64Encode(std::string_view bytes) {
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t at = 0; at < bytes.size(); at += 3) {
+    size_t take = std::min<size_t>(3, bytes.size() - at);
+    uint32_t group = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      uint32_t byte = i < take ? static_cast<unsigned char>(bytes[at + i]) : 0;
+      group = (group << 8) | byte;
+    }
+    for (size_t i = 0; i < 4; ++i) {
+      text += i <= take ? kAlphabet[(group >> (18 - 6 * i)) & 0x3f] : '=';
+    }
+  }
+  return text;
+}
+
+std::expected<std::string, Error> Base64Decode(std::string_view text) {
+  if (text.size() % 4 != 0) return Fail("Base64 text of a length that is not a multiple of 4");
+  if (!PaddingValid(text)) return Fail("Base64 text with bad padding");
+  std::string_view data = text.substr(0, text.find('='));
+  std::string bytes;
+  bytes.reserve(data.size() * 3 / 4);
+  uint32_t bits = 0;
+  int bitCount = 0;
+  for (char c : data) {
+    int sextet = SextetOf(c);
+    if (sextet == kNotBase64) return Fail("Base64 text with a character outside the alphabet");
+    bits = (bits << 6) | static_cast<uint32_t>(sextet);
+    bitCount += 6;
+    if (bitCount >= 8) {
+      bitCount -= 8;
+      bytes += static_cast<char>((bits >> bitCount) & 0xff);
+    }
+  }
+  return bytes;
+}
+
+std::expected<std::string, Error> EncryptToBase64(std::string_view plain, std::string_view key32) {
+  auto cipher = RunCipher(Direction::kEncrypt, plain, key32);
+  if (!cipher) return std::unexpected(cipher.error());
+  return Base64Encode(*cipher);
+}
+
+std::expected<std::string, Error> DecryptFromBase64(std::string_view base64,
+                                                    std::string_view key32) {
+  auto cipher = Base64Decode(base64);
+  if (!cipher) return std::unexpected(cipher.error());
+  if (cipher->empty() || cipher->size() % kBlockBytes != 0) {
+    return Fail("cipher text that is not a whole number of 16-byte blocks");
+  }
+  return RunCipher(Direction::kDecrypt, *cipher, key32);
+}
+
+std::string_view SaveKey() { return build_settings::kSaveCipherKey; }
+
+}  // namespace Cipher

@@ -1,0 +1,95 @@
+// The debug log on spdlog: stderr and a rotating debug.log, plus a ring of recent lines.
+#include "platform/log.h"
+
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace {
+constexpr size_t kRecentLines = 300;
+constexpr size_t kFileBytes = 1024 * 1024;
+constexpr size_t kRotatedFiles = 3;
+constexpr const char* kFileName = "debug.log";
+constexpr const char* kPattern = "%Y-%m-%d %H:%M:%S.%e [%l] %v";
+
+struct LogState {
+  std::mutex mutex;
+  std::shared_ptr<spdlog::logger> logger;
+  std::deque<std::string> recent;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+std::shared_ptr<spdlog::logger> MakeLogger(std::vector<spdlog::sink_ptr> sinks) {
+  auto logger = std::make_shared<spdlog::logger>("petaldays", sinks.begin(), sinks.end());
+  logger->set_pattern(kPattern);
+  logger->set_level(spdlog::level::info);
+  // Every line reaches the file at once, so a crash or a kill keeps the lines before it.
+  logger->flush_on(spdlog::level::info);
+  return logger;
+}
+
+// Until Init runs, messages still reach stderr.
+std::shared_ptr<spdlog::logger> StderrLogger() {
+  return MakeLogger({std::make_shared<spdlog::sinks::stderr_sink_mt>()});
+}
+
+void Write(spdlog::level::level_enum level, std::string_view message) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (!state.logger) state.logger = StderrLogger();
+  state.logger->log(level, "{}", message);
+  state.recent.push_back(fmt::format("[{}] {}", spdlog::level::to_string_view(level), message));
+  if (state.recent.size() > kRecentLines) state.recent.pop_front();
+}
+}  // namespace
+
+namespace Log {
+
+void Init(const std::optional<std::filesystem::path>& dataFolder, bool toStderr) {
+  std::vector<spdlog::sink_ptr> sinks;
+  if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+  std::string fileFailure;
+  if (dataFolder) {
+    // spdlog reports a file it cannot open by throwing; the game goes on without the file.
+    try {
+      sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+          (*dataFolder / kFileName).string(), kFileBytes, kRotatedFiles));
+    } catch (const spdlog::spdlog_ex& e) {
+      fileFailure = e.what();
+    }
+  }
+  {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.logger = MakeLogger(std::move(sinks));
+  }
+  if (!fileFailure.empty()) Warn("no debug.log: " + fileFailure);
+}
+
+void Info(std::string_view message) { Write(spdlog::level::info, message); }
+
+void Warn(std::string_view message) { Write(spdlog::level::warn, message); }
+
+void Error(std::string_view message) { Write(spdlog::level::err, message); }
+
+std::vector<std::string> Recent() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  return {state.recent.begin(), state.recent.end()};
+}
+
+void ClearRecent() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.recent.clear();
+}
+
+}  // namespace Log
