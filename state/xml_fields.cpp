@@ -1,0 +1,49 @@
+// Reading and writing the fields of packaged and saved XML by the game's conventions.
+#include "state/xml_fields.h"
+
+#include <fmt/format.h>
+
+#include "platform/formats.h"
+
+namespace XmlFields {
+
+std::expected<pugi::xml_node, Error> Root(const pugi::xml_document& document,
+                                          std::string_view name) {
+  pugi::xml_node root = document.document_element();
+  if (!root) return Fail(fmt::format("no root element, expected <{}>", name));
+  if (std::string_view(root.name()) != name) {
+    return Fail(fmt::format("root element <{}>, expected <{}>", root.name(), name));
+  }
+  return root;
+}
+
+std::vector<pugi::xml_node> Elements(pugi::xml_node parent) {
+  std::vector<pugi::xml_node> out;
+  for (pugi::xml_node child : parent.children()) {
+    if (child.type() == pugi::node_element) out.push_back(child);
+  }
+  return out;
+}
+
+std::string Text(pugi::xml_node node, const char* name) { return node.attribute(name).value(); }
+
+std::expected<int, Error> Int(pugi::xml_node node, const char* name) {
+  pugi::xml_attribute attribute = node.attribute(name);
+  if (!attribute) return Fail(fmt::format("<{}> has no attribute {}", node.name(), name));
+  std::optional<int> value = ParseInt(attribute.value());
+  if (!value) {
+    return Fail(fmt::format("<{}> attribute {}=\"{}\" is not an integer", node.name(), name,
+                            attribute.value()));
+  }
+  return *value;
+}
+
+void AddInt(pugi::xml_node node, const char* name, int value) {
+  node.append_attribute(name).set_value(fmt::format("{}", value).c_str());
+}
+
+void AddText(pugi::xml_node node, const char* name, std::string_view value) {
+  node.append_attribute(name).set_value(std::string(value).c_str());
+}
+
+}  // namespace XmlFields
