@@ -1,0 +1,121 @@
+// EndingManager: closes a run: the ending window with its illustration and script (or the name of
+// a character ending on black), the four result pages, and the way back to the title.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object.h"
+
+class AlbumManager;
+class Button;
+class ButtonManager;
+class DataController;
+class GoogleManager;
+class Image;
+class MainManger;
+class ScheduleDataController;
+class SoundManager;
+class Text;
+class TitleManager;
+class XmlAlbumData;
+struct PlayerScheduleData;
+
+struct EndingDialouge {
+  std::string charName;  // empty for narration
+  std::string charDialouge;
+};
+
+// Ending numbers.
+enum EndingNumber {
+  kEndingWeakness = 0,
+  kEndingDebt,
+  kEndingNormal,
+  kEndingRich,
+  kEndingAlmighty,
+  kEndingBoss,
+  kEndingGood,
+  kEndingHappy,
+};
+inline constexpr int kEndingCount = 8;
+inline constexpr int kScriptedEndingCount = 6;
+
+// What page 1 of the result table counts over the run's week records.
+struct ResultCounts {
+  int jobs = 0;
+  std::array<int, 3> jobOutcomes{};  // failure, success, big success
+  int lessons = 0;
+  std::array<int, 2> lessonOutcomes{};  // success, big success
+  std::array<int, 4> shopShifts{};      // shops 1 to 4
+};
+
+class EndingManager : public Component {
+ public:
+  static constexpr int kResultPageCount = 4;
+  static constexpr int kResultStatusRows = 8;
+  static constexpr float kResultSliderMax = 500;
+
+  DataController* dataC = nullptr;
+  ScheduleDataController* scheDataC = nullptr;
+  SoundManager* soundM = nullptr;
+  ButtonManager* buttonM = nullptr;
+  GoogleManager* googleM = nullptr;
+  AlbumManager* albumM = nullptr;
+  // The album file; the main-ending counts are recorded there while no album window exists.
+  XmlAlbumData* xmlAlbumData = nullptr;
+  MainManger* mainM = nullptr;
+  GameObject* mainWindow = nullptr;
+  TitleManager* titleM = nullptr;
+
+  GameObject* endingWindow = nullptr;
+  Image* endingIllust = nullptr;
+  Text* endingPopupText = nullptr;
+  Button* endingDialougeButton = nullptr;
+  GameObject* endingCharterImage = nullptr;
+  std::array<std::string, kScriptedEndingCount> endingIllustSprite{};
+
+  GameObject* endingResultTable = nullptr;
+  Text* playerNameText = nullptr;
+  Button* nextButton_Result = nullptr;
+  Button* pastButton_Result = nullptr;
+  std::array<GameObject*, kResultPageCount> resultObj{};
+  std::array<GameObject*, kResultStatusRows> statusObj_resultObj0{};
+  Text* endingNum_resultObj3 = nullptr;
+  Text* endingName_resultObj3 = nullptr;
+
+  int resultTableCount = 0;
+  int endingNum = 0;
+  std::vector<std::vector<EndingDialouge>> endingDialougeList;
+  int endingDialougeCount = 0;
+
+  EndingManager();
+
+  // Opens the ending window; does nothing while an ending is already shown.
+  void InitEndingWindow(int _endingNum);
+  void OnClickEndingDialougeButton();
+  void OnClickEndingWindow();
+  void InitResultTable();
+  void OnClickNextButton();
+  void OnClickPasttButton();
+  void OnClickGotToTitle();
+  void SetNextRoundState();
+  bool CheckAlmightyStatus() const;
+
+  // Whether an ending window or its result table is open.
+  bool IsEndingShown() const;
+
+  static std::string_view EndingName(int ending);
+  // Counts the run's played slots (outcome-prefixed codes); codes too short to carry an
+  // activity are skipped.
+  static ResultCounts CountResults(const std::vector<PlayerScheduleData>& weeks);
+
+ private:
+  void FillStatusPage();
+  void FillJobPage();
+  void FillShopPage();
+  void FillEndingPage();
+  void RecordMainEnding(int ending);
+  bool leaving_ = false;
+};

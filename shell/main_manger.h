@@ -1,0 +1,196 @@
+// MainManger: the main screen. It draws the heroine's clothes and the room from the items in use,
+// gives the calendar labels and the character pictures other windows draw, plays the opening and
+// takes the heroine's name, and runs the checks at the end of each part of the week (sickness,
+// debt, the settlement, the ending at the last week, the seasonal rent, the yearly achievements).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+#include "shell/room_view.h"
+
+class AlbumManager;
+class Button;
+class DataController;
+class EndingManager;
+class EventManager;
+class FadeManager;
+class GoogleManager;
+class Image;
+class InventoryManager;
+class PhoneManager;
+class ScheduleDoingManager;
+class ScheduleManager;
+class ScrollRect;
+class SoundManager;
+class StatusDisplayManager;
+class Text;
+class TutorialMagager;
+class XmlRoomItemData;
+struct PlayerItem;
+
+// The pictures of one wearer; an empty name is no picture.
+struct CharacterClothState {
+  std::string charStianding;
+  std::string charHair;
+  std::string charCloth;
+};
+
+// The sprite lists of one wearer, by outfit (cloth, hair: outfit number - 1) or face number.
+struct WearerSprites {
+  std::vector<std::string> standing;
+  std::vector<std::string> cloth;
+  std::vector<std::string> hair;
+  std::vector<std::string> face;
+  std::vector<std::string> subFace;
+};
+
+// The sprites of one side character (0 the shop chief, 1 the customer).
+struct SideCharacterSprites {
+  std::vector<std::string> standing;
+  std::vector<std::string> face;
+  std::vector<std::string> subFace;
+};
+
+class MainManger : public Component {
+ public:
+  // Wearers: 0 the heroine, 1 to 6 characters 0 to 5.
+  static constexpr int kWearerCount = 7;
+  static constexpr int kSideCharacterCount = 2;
+  static constexpr int kOpeningLineCount = 16;
+  static constexpr int kLastWeek = 64;
+  static constexpr int kSickEndingCount = 4;
+  static constexpr int kHospitalMoney = 100000;
+  // Rent choices, in units of 10,000 money.
+  static constexpr std::array<int, 3> kRentChoices{15, 30, 50};
+  static constexpr int kPreselectedRent = 30;
+
+  // Links.
+  DataController* dataC = nullptr;
+  ScheduleManager* scheM = nullptr;
+  ScheduleDoingManager* scheDoingM = nullptr;
+  EventManager* eventM = nullptr;
+  EndingManager* endingM = nullptr;
+  StatusDisplayManager* statusDsiplayM = nullptr;
+  AlbumManager* albumM = nullptr;
+  GoogleManager* googleM = nullptr;
+  TutorialMagager* tutorM = nullptr;
+  FadeManager* fadeM = nullptr;
+  SoundManager* soundM = nullptr;
+  InventoryManager* invenM = nullptr;
+  PhoneManager* phoneM = nullptr;
+  XmlRoomItemData* xmlRoomItemData = nullptr;
+
+  // The heroine on the main screen and the room views (main, behind the planner, the event's).
+  Image* mainCharacterImage = nullptr;
+  Image* characterHair = nullptr;
+  Image* characterCloth = nullptr;
+  ScrollRect* myRoomScrollRect = nullptr;
+  RoomView mainRoom;
+  RoomView scheRoom;
+  RoomView eventRoom;
+  Button* optionButton_Main = nullptr;
+
+  // Sprite lists set in the scene; the tables below are built from them on the first frame.
+  std::array<WearerSprites, kWearerCount> wearerSprites;
+  std::array<SideCharacterSprites, kSideCharacterCount> sideCharacterSprites;
+  RoomSprites roomSprites;
+  std::vector<std::vector<std::string>> totalStandingSprite, totalClothSprite, totalHairSprite,
+      totalFaceSprite, totalSubFaceSprite;
+  std::vector<std::vector<std::string>> subCharStandingSprite, subCharFaceSprite,
+      subCharSubFaceSprite;
+
+  std::vector<CharacterClothState> charClothState;
+  CharacterRoomState charRoomState;
+
+  // Opening and name input.
+  GameObject* mainWindow = nullptr;
+  GameObject* openingWindow = nullptr;
+  GameObject* openingCharacterImage = nullptr;
+  GameObject* openingDialouge = nullptr;
+  GameObject* nameInputWindow = nullptr;
+  GameObject* nameInputWarningPopup = nullptr;
+  int dialougeNum = 0;
+
+  // End-of-week checks and rent.
+  GameObject* sickWarningPopup = nullptr;
+  GameObject* sickOverCostPopup = nullptr;
+  GameObject* scheduleDoingWindow = nullptr;
+  GameObject* monthlyRentSelectPopup = nullptr;
+  GameObject* monthlyRentResultPopup = nullptr;
+  Text* monthlyRentResultText = nullptr;
+  GameObject* monthlyRentInformationPopup = nullptr;
+  Button* rent30 = nullptr;
+  Button* rent50 = nullptr;
+  Button* rent70 = nullptr;
+  Text* monthlyRentTimeText = nullptr;
+  Text* SelectMonthlyRentText = nullptr;
+  Text* currentMoney = nullptr;
+  Text* SelectMoney = nullptr;
+  Text* resultMoney = nullptr;
+  Text* resultMoneyTag = nullptr;
+  GameObject* rossWarningText = nullptr;
+  int selectMonthlyRent = 50;
+  // The questionnaire page (a setting of the scene).
+  std::string questionnaireUrl;
+
+  void Start() override;
+
+  // Run set-up: New game and Continue.
+  void ClearMainData();
+  void InitMainData();
+  void ClearCharacterClothStateData();
+  void InitCharacterClothStateDataByInvertory();
+  void InitMainCharacterCloth();
+  void ClearMyRoomState();
+  void InitMyRoomStateDataAndState();
+  void SetInteriorItem(const PlayerItem& _setItem);
+  void UnSetInteriorItem(const PlayerItem& _setItem);
+
+  // What other windows draw; an index outside the tables gives an empty state or no picture.
+  const CharacterClothState& GetCharacterClothState(int _charNum) const;
+  std::string GetCharacterFace(int _charNum, int _faceNum) const;
+  std::string GetCharacterSubFace(int _charNum, int _subFaceNum) const;
+  std::string GetSubCharacterStanding(int _charNum) const;
+  std::string GetSubCharacterFace(int _charNum, int _faceNum) const;
+  std::string GetSubCharacterSubFace(int _charNum, int _faceNum) const;
+  // n finished weeks: "1년째\n봄/1주차" and "1년째 봄".
+  static std::string GetYearSeasonWeek(int _weekCount);
+  static std::string GetYearSeason(int _weekCount);
+
+  // The main screen's schedule button: the planner, or the part being played.
+  void ScheduleWriteCondition();
+  void ClickOpeiningDialouge();
+  void InputNameFunc(std::string_view _inputName);
+
+  // The checks after a part of the week (true after the weekday part). Returns whether an ending
+  // started: the rest of the week-end chain (rent, yearly achievements) then does nothing.
+  bool CheckEndingFunc(bool _isWeekdayEnd);
+  bool CheckCharacterSickState();
+  bool CheckCharacterLossState();
+  void SelectSickSchedule(bool _selectValue);
+  // After the weekend part, in this order; both do nothing once an ending has started.
+  void OpenMonthlyRentPopup();
+  void CheckAchievementFunc();
+  void SelectMonthlRent(int _selectMonthlyRent);
+  void ConfirmMonthlyRent();
+  void CloseMonthlyRetnPopup();
+  void OpenMonthlyRentInformationPopup();
+  void OnClickQuestionnaireButton();
+  void CheckCallReceiveFunc() {}
+
+  // The line of the opening shown by call number `line` (0 to 15).
+  static std::string_view OpeningLine(int line);
+
+ private:
+  Routine StartPlayIE();
+  void ApplyToViews(void (*apply)(RoomView&, const RoomSprites&, int, int), int nn, int slot);
+  bool EndingUnderWay() const;
+  int SnapshotCount() const;
+  bool rentPaid_ = false;
+  bool namingDone_ = false;
+};

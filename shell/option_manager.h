@@ -1,0 +1,65 @@
+// OptionManager: the options window of the main screen: volumes, achievements, coupons, credits,
+// the news page and the way back to the title.
+#pragma once
+
+#include <string>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+class Button;
+class ButtonManager;
+class FadeManager;
+class GoogleManager;
+class MainManger;
+class SoundManager;
+class TitleManager;
+
+class OptionManager : public Component {
+ public:
+  SoundManager* soundM = nullptr;
+  ButtonManager* buttonM = nullptr;
+  MainManger* mainM = nullptr;
+  GoogleManager* googleM = nullptr;
+  FadeManager* fadeM = nullptr;
+  TitleManager* titleM = nullptr;
+  GameObject* optionWindow = nullptr;
+  Button* backButton_Option = nullptr;
+  GameObject* mainWindow = nullptr;
+  GameObject* moneyButton = nullptr;
+  GameObject* cashButton = nullptr;
+  GameObject* couponPreparePopup = nullptr;
+  Button* backButton_couponPopop = nullptr;
+  GameObject* gameCreaterPopup = nullptr;
+  Button* backButton_GameCreaterPopop = nullptr;
+  // The credits, in four parts joined in order (settings of the scene).
+  std::string gameCreterText0;
+  std::string gameCreterText1;
+  std::string gameCreterText2;
+  std::string gameCreterText3;
+  // The makers' news page (a setting of the scene).
+  std::string gameNewsUrl;
+
+  void Start() override;
+
+  void OnClickOpenOptionWindow();
+  void InitOptionWindow();
+  void OnClickCloseOptionWindow();
+  void OnClickGoToTitleButton();
+  void OnClickAchievementButton();
+  void OnClickCouponButton();
+  void OpenCouponPopup();
+  void OnClickCouponPopupCloseButton();
+  void CloseCouponPopup();
+  void OnClickGameCreaterButton();
+  void OpenGameCreaterPopup();
+  void OnClickGameCreaterCloseButton();
+  void CloseGameCreaterPopup();
+  void OpenGameNewPopup();
+  void OpenLanguagePopup() {}
+  void CloseLanguagePopup() {}
+
+ private:
+  Routine GoToTitleIE();
+  bool leaving_ = false;
+};

@@ -1,0 +1,78 @@
+// The heroine's room as drawn in each of its views (the main screen, behind the planner and
+// play-out, behind events): its parts and props by room group, from the room items in use.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+class GameObject;
+class Image;
+class Scene;
+
+// Prop slots per group. The placement positions of the inventory must stay within these.
+inline constexpr int kWallPropSlots = 6;
+inline constexpr int kDeskPropSlots = 3;
+inline constexpr int kFloorPropSlots = 4;
+
+// The images of one room view; a view whose images are null is skipped.
+struct RoomView {
+  Image* wall = nullptr;
+  Image* sky = nullptr;
+  Image* window = nullptr;
+  Image* curtain = nullptr;
+  Image* carpet = nullptr;
+  Image* bed = nullptr;
+  Image* table = nullptr;
+  Image* chair = nullptr;
+  Image* celling = nullptr;
+  std::array<Image*, kWallPropSlots> cwItem{};
+  std::array<Image*, kDeskPropSlots> tableItem{};
+  std::array<Image*, kFloorPropSlots> item{};
+};
+
+// The room sprites by item number NN - 1, and the views through the window.
+struct RoomSprites {
+  std::vector<std::string> wall, celling, table, chair, bed, carpet, window, curtain, cwItem,
+      tableItem, item, sky;
+};
+
+// The room as last drawn; an empty name is no picture.
+struct CharacterRoomState {
+  std::string charRoomWall, charRoomOut, charRoomWindow, charRoomCurtain, charRoomCarpet,
+      charRoomBed, charRoomTable, charRoomChair, charRoomCelling;
+  std::array<std::string, kWallPropSlots> charRoomCWItem{};
+  std::array<std::string, kDeskPropSlots> charRoomTableItem{};
+  std::array<std::string, kFloorPropSlots> charRoomItem{};
+};
+
+// Room groups, the GG of a room code "R_GGNN".
+enum RoomGroup {
+  kRoomWall = 1,
+  kRoomCelling,
+  kRoomTable,
+  kRoomChair,
+  kRoomBed,
+  kRoomCarpet,
+  kRoomWindow,
+  kRoomCurtain,
+  kRoomWallProp,
+  kRoomDeskProp,
+  kRoomFloorProp,
+};
+
+// The placeholder sprite names of the packaged room ("room_wall_01" ...), NN from 1.
+RoomSprites DefaultRoomSprites();
+
+// Builds a room view under `parent` (a stretched object named `name`) and returns its images.
+RoomView BuildRoomView(Scene& scene, GameObject* parent, const char* name);
+
+// The default room: wall hidden, sprite 0 of every part, the first sky, every prop hidden.
+void DrawDefaultRoom(RoomView& view, const RoomSprites& sprites);
+// Draws item NN of group GG (props at `slot`); false (nothing drawn) for an unknown group, an
+// item number without a sprite or a slot outside its group.
+bool DrawRoomItem(RoomView& view, CharacterRoomState* state, const RoomSprites& sprites, int gg,
+                  int nn, int slot);
+// Takes an item of group GG out of the view (props at `slot`).
+bool UndrawRoomItem(RoomView& view, CharacterRoomState* state, const RoomSprites& sprites, int gg,
+                    int slot);

@@ -1,0 +1,89 @@
+// TitleManager: the title screen: the logo, New game and Continue (the start of a run on a black
+// screen), the update notice and the exit popup.
+#pragma once
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+class Button;
+class DataController;
+class FadeManager;
+class GoogleManager;
+class MainManger;
+class ScheduleDataController;
+class ScheduleDoingManager;
+class ScheduleManager;
+class ButtonManager;
+class SoundManager;
+
+class TitleManager : public Component {
+ public:
+  // The setting holding the number of the update notice the player asked not to see again.
+  static constexpr const char* kPlayerUpdateCountKey = "PlayerUpdateCount";
+  static constexpr float kLogoRevealTime = 0.5f;
+  static constexpr float kLogoHoldTime = 1.0f;
+  static constexpr float kLogoCoverTime = 0.5f;
+  static constexpr float kLogoAfterTime = 0.5f;
+
+  GameObject* titleLogObj = nullptr;
+  FadeManager* fadeM = nullptr;
+  SoundManager* soundM = nullptr;
+  ButtonManager* buttonM = nullptr;
+  GoogleManager* googleM = nullptr;
+  DataController* dataC = nullptr;
+  ScheduleDataController* scheDataC = nullptr;
+  ScheduleManager* scheM = nullptr;
+  ScheduleDoingManager* scheDoingM = nullptr;
+  MainManger* mainM = nullptr;
+  Button* optionButton_Main = nullptr;
+  Button* backButton_Title = nullptr;
+  GameObject* titleWindow = nullptr;
+  GameObject* startPopup = nullptr;
+  GameObject* startWarningPopup = nullptr;
+  GameObject* exitPopup = nullptr;
+  Button* exitPopup_NoButton = nullptr;
+  Button* b_Start = nullptr;
+  Button* b_NewGame = nullptr;
+  Button* b_ContinueGame = nullptr;
+  GameObject* b_Money = nullptr;
+  GameObject* b_Cash = nullptr;
+  Button* b_MainBack = nullptr;
+  GameObject* mainWindow = nullptr;
+  GameObject* updatePopup = nullptr;
+  int updateNum = 0;
+  int playerUpdateCount = 0;
+
+  void Start() override;
+
+  void NewGameFunc();
+  void ContinueGame();
+  void ReturnToTitle();
+  void SetContinueButtonActive();
+  void DisabledMoneyButton();
+  // The start button: shows the popup holding New game and Continue.
+  void OnClickStartButton();
+  void OnClickCloseStartPopup();
+  // New game over a run in progress asks first; these are the warning's two buttons.
+  void OnClickStartWarningYes();
+  void OnClickStartWarningNo();
+  void OnClickOpenExitPopup();
+  void OnClickExitPopup_NoButton();
+  void OnClickOpenUpdatePopup();
+  void OnClickCloseUpdatePopup();
+  void OnClickNoRepeatButton();
+  void TitleLogoFadeInAndOut();
+  void CheckSaveDataExist();
+
+  // Whether a New game or Continue is being carried out (its fade has not ended).
+  bool starting() const { return starting_; }
+
+ private:
+  Routine TitleLogoFadeInAndOutIE();
+  Routine NewGameIE();
+  Routine ContinueGameIE();
+  Routine EndStartIE();
+  void SetLogoCoverAlpha(float alpha);
+  void StartRun(Routine work);
+  bool starting_ = false;
+  RoutineHandle logoRoutine_;
+};
