@@ -1,0 +1,170 @@
+// ScheduleManager: the week planner. The player fills the pending part of the week from three
+// menu tabs; hired shops' shifts, the sick plan and the date stand in fixed slots; Start plays
+// the part. Also the week transitions: part locking, the next week, browsing past weeks and the
+// rebuild from the stored plan.
+//
+// The 14 slots are a model (`slots`) that the window only shows: a past week is drawn from its
+// record without touching the model, and the sums are worked out from the model's picked slots.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+#include "schedule/activity_codes.h"
+
+class Button;
+class ButtonManager;
+class DataController;
+class EventManager;
+class FadeManager;
+class MainManger;
+class PhoneManager;
+class PlayerLiveData;
+class ScheduleDataController;
+class ScheduleDoingManager;
+class SoundManager;
+class Text;
+class VideoAdsManager;
+
+class ScheduleManager : public Component {
+ public:
+  // How a slot got its activity: only picks can be removed freely and count in the sums.
+  enum class SlotOrigin { kEmpty, kPicked, kShop, kSick, kDate, kStored };
+  struct PlanSlot {
+    std::string code;   // plain code, or the stored code (a time leap may leave a digit on it)
+    std::string label;  // empty exactly when the slot is empty
+    SlotOrigin origin = SlotOrigin::kEmpty;
+    bool removable = false;  // a tap removes the pick (or offers to quit the shop)
+    bool operator==(const PlanSlot&) const = default;
+  };
+  enum class Tab { kStudy = 0, kArbeit = 1, kRest = 2 };
+  static constexpr int kMenuButtons = 12;
+  static constexpr int kRealMenuButtons = 6;
+
+  // Links, set in the scene.
+  FadeManager* fadeM = nullptr;
+  SoundManager* soundM = nullptr;
+  ScheduleDataController* scheDataC = nullptr;
+  DataController* dataC = nullptr;
+  VideoAdsManager* videoAdM = nullptr;  // rewarded videos: not in this build, the "no" path runs
+  ButtonManager* buttonM = nullptr;
+  MainManger* mainM = nullptr;
+  PhoneManager* phoneM = nullptr;
+  ScheduleDoingManager* scheDoingM = nullptr;
+  EventManager* eventM = nullptr;
+  PlayerLiveData* liveData = nullptr;
+  // The main screen's option button: the back key's target once the planner closes.
+  Button* optionButton_Main = nullptr;
+
+  // Window objects, set by the view.
+  GameObject* scheduleInputWindow = nullptr;
+  Button* backButton_Schedule = nullptr;
+  GameObject* scheduleDoingWindow = nullptr;
+  GameObject* inputSchedule_weekend = nullptr;
+  GameObject* timeImage = nullptr;  // three texts: shown week, previous, next
+  Text* m_yearAndWeekDisplay = nullptr;
+  Button* nextButton = nullptr;
+  Button* pastButton = nullptr;
+  Button* startButton = nullptr;
+  GameObject* costAndIncomeImage = nullptr;  // two texts: the words, the sums
+  GameObject* overCostPopup = nullptr;
+  GameObject* noticePopup = nullptr;
+  GameObject* startNoticePopup = nullptr;
+  GameObject* startWarningPopup = nullptr;
+  GameObject* deleteStorePopup = nullptr;
+  GameObject* scheduleInputInformationPopup = nullptr;
+  std::array<GameObject*, schedule::kSlotCount> weekButton{};
+  std::array<GameObject*, kMenuButtons> selectButton{};
+  std::array<GameObject*, 3> menuTypeButton{};
+
+  // Sprites: menu button backgrounds (lessons, jobs, free time, placeholder) and slot sprites.
+  std::array<std::string, 4> sprite_SelectMenu{"menu_edu", "menu_ptj", "menu_fre", "menu_none"};
+  std::array<std::string, 11> ui_DayByScheduleType{
+      "slot_sto1", "slot_sto2", "slot_sto3", "slot_sto4", "slot_edu", "slot_ptj",
+      "slot_fre",  "slot_etc1", "slot_etc2", "slot_etc3", "slot_etc4"};
+
+  // The model of the current week and its sums (the picks of the pending part).
+  std::array<PlanSlot, schedule::kSlotCount> slots{};
+  std::array<std::string, 18> scheMenuStatus;  // effect lines of menu rows 4-21
+  int sumScheCost = 0;
+  int sumScheIncome = 0;
+  int isWeekday = 0;  // the pending part: 0 weekday, 1 weekend
+  int isDoingSchedule = 0;
+  int currentWeek = 0;  // number of week records
+  int selectWeek = 0;   // the week shown
+  Tab shownTab = Tab::kStudy;
+  std::string selectMenu;       // code of the menu button tapped last
+  std::string deleteStoreCode;  // the shop the quit popup asks about
+
+  void Awake() override;
+  void Start() override;
+  void OnApplicationQuit() override;
+
+  // Calls from other managers.
+  void OpenScheduleInputWindow();
+  void ClearScheduleMangerData();
+  static int GetScheduleNumberByCode(std::string_view scheCode);
+  static int GetSpriteByScheduleType(std::string_view code);
+
+  // Button handlers.
+  void CloseScheduleInputWindow();
+  void ClickStudyButton();
+  void ClickArbeitButton();
+  void ClickRestButton();
+  void SetMenuToDay(int button);  // menu button 0-11 of the shown tab
+  void CheckScheduleCodeForDelete(int slot);
+  void DeleteFixedSchedule();
+  void StartOpenWindow();
+  void CheckScheduleDoingConfirmFunc();
+  void OnClickGetMoneyByAd_Yes();
+  void OnClickGetMoneyByAd_No();
+  void OpenScheduleInputInformationPopup();
+  void ChangePastWeek();
+  void ChangeNextWeek();
+
+  // Week transitions.
+  void SetStoreSchedule(int storeIndex);
+  void SetSickSchedule(bool hospital);
+  void SetDateSchedule();
+  void SetWeekendState();
+  void SetWeekdayState();
+  void InitCount();
+  void SetNextWeek();
+  void InitScheduleInputWindow();
+  void ClearInputSchedule();
+
+  // The first and one-past-last slot of the pending part.
+  int PartBegin() const { return isWeekday == 0 ? 0 : schedule::kWeekendFirst; }
+  int PartEnd() const { return isWeekday == 0 ? schedule::kWeekdaySlots : schedule::kSlotCount; }
+  // Whether Start would play the part now (every slot filled, current week shown, none running).
+  bool PartFilled() const;
+  bool starting() const { return starting_; }
+
+ private:
+  void ShowTab(Tab tab);
+  void SetMenuDisplayData();
+  void FillSlot(int slot, std::string code, std::string label, SlotOrigin origin, bool removable);
+  void DeleteSchedule(int slot);
+  void ComputeSums();
+  void StartPart();
+  Routine StartScheduleFunc();
+  void SetShceduleData();
+  void ResetWeekBrowsing();
+  void Render();
+  void RenderSlot(int slot, std::string_view code, std::string_view label, bool dark);
+  void RenderPastWeek(int week);
+  void RenderWeekTexts();
+  void RenderSums();
+  std::string WeekLabel(int week) const;
+  void SaveLiveSection(pugi::xml_node section) const;
+  bool RestoreLiveSection();
+  void StoreDoing(int value);
+  void Changed();
+
+  bool starting_ = false;  // a part start runs (its fade is under way)
+};
