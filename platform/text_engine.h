@@ -1,0 +1,86 @@
+// Fonts (SDL2_ttf with the Nanum faces), text layout with wrapping and alignment, and measuring.
+// Works headless: no window or renderer is needed to lay out text.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+struct SDL_Surface;
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
+struct TextStyle {
+  std::string font = "NanumBarunGothic";  // or "NanumGothic"
+  int size = 30;                          // canvas units (the canvas is 720 x 1280)
+  Color color = Color::Rgb(0x4a2c40);     // deep plum
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;  // wrap at the box width (Korean may break between syllables; spaces first)
+  bool richText = true;
+  float lineSpacing = 1.0f;
+  bool bold = false;
+};
+
+// One piece of a line in one style, positioned from the line's left edge.
+struct TextRun {
+  std::string text;
+  Color color;
+  int size = 30;
+  bool bold = false;
+  float x = 0;
+  float width = 0;
+  float ascent = 0;  // of its font: runs of several sizes share the line's baseline
+};
+
+struct TextLine {
+  std::vector<TextRun> runs;
+  float x = 0;  // left edge, alignment applied, relative to the laid-out block
+  float y = 0;  // top edge, relative to the laid-out block
+  float width = 0;
+  float height = 0;
+  float baseline = 0;  // from the line's top
+};
+
+struct TextLayout {
+  std::string font;
+  std::vector<TextLine> lines;
+  Vec2 size;  // of the whole block
+  int lineCount = 0;
+};
+
+class TextEngine {
+ public:
+  // Logs and lays out nothing visible if a font is missing (never crashes).
+  TextEngine();
+  TextEngine(const TextEngine&) = delete;
+  TextEngine& operator=(const TextEngine&) = delete;
+  ~TextEngine();
+
+  // Lays out in a box of the given width (wrapping when the style wraps). Cached by
+  // (text, style, width); the reference stays valid until the cache is trimmed by a later call.
+  const TextLayout& Layout(std::string_view text, const TextStyle& style, float boxWidth);
+  // Size of the laid-out text.
+  Vec2 Measure(std::string_view text, const TextStyle& style, float boxWidth);
+
+  // A run drawn in white at a pixel size (tinted when drawn), or null without a font.
+  // The caller owns the surface.
+  SDL_Surface* RenderRun(std::string_view font, int pixelSize, bool bold, std::string_view text);
+  bool HasFont(std::string_view font) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
