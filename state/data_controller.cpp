@@ -1,0 +1,376 @@
+// DataController: the heroine's numbers, their rules, their stored keys and the run set-up.
+#include "state/data_controller.h"
+
+#include <span>
+
+#include <fmt/format.h>
+
+#include "online/back_end_game_info_test.h"
+#include "online/google_manager.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "state/int_math.h"
+#include "state/player_live_data.h"
+
+namespace {
+
+// New-game numbers.
+constexpr int kStartStrength = 80;
+constexpr int kStartMental = 80;
+constexpr int kStartDexterity = 10;
+constexpr int kStartSpeak = 5;
+constexpr int kStartCharm = 10;
+constexpr int kStartSensitivity = 5;
+constexpr int kStartPopular = 0;
+constexpr int kStartMoney = 500000;
+constexpr const char* kDefaultName = "설화";
+
+// The affection rule: a character above this blocks every other character's gain; reaching
+// the phone threshold from below gives the character its place in the contact order.
+constexpr int kAffectionBlock = 399;
+constexpr int kAffectionPhoneOrder = 100;
+
+constexpr const char* kMoneyColour = "#5f2930";
+constexpr const char* kDebtColour = "#f22323";
+
+int* Entry(std::span<int> values, int i, const char* what) {
+  if (i < 0 || i >= static_cast<int>(values.size())) {
+    Log::Warnf("{} index {} is out of range; ignored", what, i);
+    return nullptr;
+  }
+  return &values[static_cast<size_t>(i)];
+}
+
+int EntryOrZero(std::span<const int> values, int i) {
+  return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : 0;
+}
+
+}  // namespace
+
+void DataController::Awake() {
+  wasPlaying = settings().GetInt("WasPlaying", 0);
+  playRound = settings().GetInt("PlayRound", 0);
+  isRoomExtend = settings().GetInt("IsRoomExtend", 0);
+  if (liveData != nullptr) {
+    liveData->AddSection("DataController",
+                         [this](pugi::xml_node section) { SaveLiveSection(section); });
+  }
+}
+
+void DataController::Changed() {
+  if (liveData != nullptr) liveData->MarkDirty();
+}
+
+void DataController::StoreInt(const char* key, int value) { settings().SetInt(key, value); }
+
+// Status values and fatigue.
+
+void DataController::SetStatus(int& field, int v) {
+  field = v;
+  Changed();
+}
+
+void DataController::AddStatus(int& field, int64_t n) {
+  field = AddAtLeastZero(field, n);
+  Changed();
+}
+
+void DataController::SetStrength(int v) { SetStatus(m_Strength, v); }
+void DataController::AddStrength(int n) { AddStatus(m_Strength, n); }
+void DataController::SubStrength(int n) { AddStatus(m_Strength, -int64_t{n}); }
+void DataController::SetMental(int v) { SetStatus(m_Mental, v); }
+void DataController::AddMental(int n) { AddStatus(m_Mental, n); }
+void DataController::SubMental(int n) { AddStatus(m_Mental, -int64_t{n}); }
+void DataController::SetDexterity(int v) { SetStatus(m_Dexterity, v); }
+void DataController::AddDexterity(int n) { AddStatus(m_Dexterity, n); }
+void DataController::SubDexterity(int n) { AddStatus(m_Dexterity, -int64_t{n}); }
+void DataController::SetSpeak(int v) { SetStatus(m_Speak, v); }
+void DataController::AddSpeak(int n) { AddStatus(m_Speak, n); }
+void DataController::SubSpeak(int n) { AddStatus(m_Speak, -int64_t{n}); }
+void DataController::SetCharm(int v) { SetStatus(m_Charm, v); }
+void DataController::AddCharm(int n) { AddStatus(m_Charm, n); }
+void DataController::SubCharm(int n) { AddStatus(m_Charm, -int64_t{n}); }
+void DataController::SetSensitivity(int v) { SetStatus(m_Sensitivity, v); }
+void DataController::AddSensitivity(int n) { AddStatus(m_Sensitivity, n); }
+void DataController::SubSensitivity(int n) { AddStatus(m_Sensitivity, -int64_t{n}); }
+void DataController::SetPopular(int v) { SetStatus(m_Popular, v); }
+void DataController::AddPopular(int n) { AddStatus(m_Popular, n); }
+void DataController::SubPopular(int n) { AddStatus(m_Popular, -int64_t{n}); }
+void DataController::SetSick(int v) { SetStatus(m_Sick, v); }
+void DataController::AddSick(int n) { AddStatus(m_Sick, n); }
+void DataController::SubSick(int n) { AddStatus(m_Sick, -int64_t{n}); }
+
+// Money and its bookkeeping.
+
+void DataController::SetIncome(int v) {
+  m_Income = v;
+  Changed();
+}
+
+void DataController::SetExpenses(int v) {
+  m_Expenses = v;
+  Changed();
+}
+
+void DataController::SetSickCount(int v) {
+  m_SickCount = v;
+  Changed();
+}
+
+void DataController::AddSickCount(int n) {
+  m_SickCount = SaturatingAdd(m_SickCount, n);
+  Changed();
+}
+
+void DataController::SetLossCount(int v) {
+  m_LossCount = v;
+  Changed();
+}
+
+void DataController::AddLossCount(int n) {
+  m_LossCount = SaturatingAdd(m_LossCount, n);
+  Changed();
+}
+
+void DataController::SetMoney(int v) {
+  m_Money = v;
+  StoreInt("Money", v);
+  SetMoneyDisplay();
+  Changed();
+}
+
+void DataController::AddMoney(int n) {
+  SetMoney(SaturatingAdd(m_Money, n));
+  m_Income = SaturatingAdd(m_Income, n);
+}
+
+// Every subtraction that leaves money below 0 counts a loss, one of 0 included.
+void DataController::SubMoney(int n) {
+  int money = SaturatingAdd(m_Money, -int64_t{n});
+  if (money < 0) m_LossCount = SaturatingAdd(m_LossCount, 1);
+  SetMoney(money);
+  m_Expenses = SaturatingAdd(m_Expenses, n);
+}
+
+// Paid values: the field, then the cloud row (all four values at once), then the stored key.
+// They never go below 0, so no negative count reaches the cloud row.
+
+void DataController::SetCash(int v) {
+  m_Cash = v;
+  if (backEndGameInfoTest != nullptr) backEndGameInfoTest->SetPlayerCash(v);
+  StoreInt("Cash", v);
+  SetCashDisplay();
+}
+
+void DataController::AddCash(int n) { SetCash(AddAtLeastZero(m_Cash, n)); }
+
+void DataController::SubCash(int n) { SetCash(AddAtLeastZero(m_Cash, -int64_t{n})); }
+
+void DataController::SetTimeleap(int v) {
+  m_Timeleap = v;
+  if (backEndGameInfoTest != nullptr) backEndGameInfoTest->SetPlayerTimeleap(v);
+  StoreInt("Timeleap", v);
+}
+
+void DataController::AddTimeleap(int n) { SetTimeleap(AddAtLeastZero(m_Timeleap, n)); }
+
+void DataController::SubTimeleap(int n) { SetTimeleap(AddAtLeastZero(m_Timeleap, -int64_t{n})); }
+
+void DataController::SetHint(int v) {
+  m_Hint = v;
+  if (backEndGameInfoTest != nullptr) backEndGameInfoTest->SetPlayerHint(v);
+  StoreInt("Hint", v);
+}
+
+void DataController::AddHint(int n) { SetHint(AddAtLeastZero(m_Hint, n)); }
+
+void DataController::SubHint(int n) { SetHint(AddAtLeastZero(m_Hint, -int64_t{n})); }
+
+void DataController::SetRoomExtend(int v) {
+  m_RoomExtend = v;
+  if (backEndGameInfoTest != nullptr) backEndGameInfoTest->SetPlayerRoomExtend(v);
+  StoreInt("IsRoomExtend", v);
+}
+
+void DataController::BuyRoomExtend() {
+  SetRoomExtend(1);
+  if (googleM != nullptr) googleM->UnlockAchievement_46();
+}
+
+// Item counts (never below 0) and run progress, each with its stored key.
+
+void DataController::SetStored(int& field, const char* key, int v) {
+  field = v;
+  StoreInt(key, v);
+  Changed();
+}
+
+void DataController::SetResume(int v) { SetStored(m_Resume, "Resume", v); }
+void DataController::AddResume(int n) { SetResume(AddAtLeastZero(m_Resume, n)); }
+void DataController::SubResume(int n) { SetResume(AddAtLeastZero(m_Resume, -int64_t{n})); }
+void DataController::SetSkipAds(int v) { SetStored(m_Skip_Ads, "SkipAds", v); }
+void DataController::AddSkipAds(int n) { SetSkipAds(AddAtLeastZero(m_Skip_Ads, n)); }
+void DataController::SubSkipAds(int n) { SetSkipAds(AddAtLeastZero(m_Skip_Ads, -int64_t{n})); }
+void DataController::SetSkipCash(int v) { SetStored(m_Skip_Cash, "SkipCash", v); }
+void DataController::AddSkipCash(int n) { SetSkipCash(AddAtLeastZero(m_Skip_Cash, n)); }
+void DataController::SubSkipCash(int n) { SetSkipCash(AddAtLeastZero(m_Skip_Cash, -int64_t{n})); }
+void DataController::SetWasPlaying(int v) { SetStored(wasPlaying, "WasPlaying", v); }
+void DataController::AddWasPlaying(int n) { SetWasPlaying(SaturatingAdd(wasPlaying, n)); }
+void DataController::SubWasPlaying(int n) { SetWasPlaying(SaturatingAdd(wasPlaying, -int64_t{n})); }
+void DataController::SetWeekNum(int v) { SetStored(weekNum, "WeekNumber", v); }
+void DataController::AddWeekNum(int n) { SetWeekNum(SaturatingAdd(weekNum, n)); }
+void DataController::SubWeekNum(int n) { SetWeekNum(SaturatingAdd(weekNum, -int64_t{n})); }
+void DataController::SetDayOrEnd(int v) { SetStored(dayOrEnd, "DayOrEnd", v); }
+void DataController::AddDayOrEnd(int n) { SetDayOrEnd(SaturatingAdd(dayOrEnd, n)); }
+void DataController::SubDayOrEnd(int n) { SetDayOrEnd(SaturatingAdd(dayOrEnd, -int64_t{n})); }
+void DataController::SetPlayRound(int v) { SetStored(playRound, "PlayRound", v); }
+void DataController::AddPlayRound(int n) { SetPlayRound(SaturatingAdd(playRound, n)); }
+void DataController::SubPlayRound(int n) { SetPlayRound(SaturatingAdd(playRound, -int64_t{n})); }
+
+void DataController::SetPlayerName(std::string_view name) {
+  playerName = std::string(name);
+  settings().SetString("PlayerName", name);
+}
+
+// Per shop and per character.
+
+void DataController::SetStoreData(int i, int v) {
+  if (int* e = Entry(m_Store, i, "shop")) *e = v;
+  Changed();
+}
+
+void DataController::AddStore(int i, int n) {
+  if (int* e = Entry(m_Store, i, "shop")) *e = SaturatingAdd(*e, n);
+  Changed();
+}
+
+void DataController::SubStore(int i, int n) { AddStore(i, Saturate(-int64_t{n})); }
+
+void DataController::SetEventData(int i, int v) {
+  if (int* e = Entry(m_Event, i, "character")) *e = v;
+  Changed();
+}
+
+void DataController::AddEvent(int i, int n) {
+  if (int* e = Entry(m_Event, i, "character")) *e = SaturatingAdd(*e, n);
+  Changed();
+}
+
+void DataController::SubEvent(int i, int n) { AddEvent(i, Saturate(-int64_t{n})); }
+
+void DataController::SetGoodFeelingData(int i, int v) {
+  if (int* e = Entry(m_GoodFeeling, i, "character")) *e = v;
+  Changed();
+}
+
+void DataController::SubGoodFeeling(int i, int n) {
+  if (int* e = Entry(m_GoodFeeling, i, "character")) *e = SaturatingAdd(*e, -int64_t{n});
+  Changed();
+}
+
+bool DataController::AddGoodFeeling(int i, int n) {
+  int* feeling = Entry(m_GoodFeeling, i, "character");
+  if (feeling == nullptr) return false;
+  for (int other = 0; other < kCharacterCount; ++other) {
+    if (other != i && m_GoodFeeling[static_cast<size_t>(other)] > kAffectionBlock) return false;
+  }
+  bool reached = *feeling < kAffectionPhoneOrder && int64_t{*feeling} + n >= kAffectionPhoneOrder;
+  // The phone's contact order ("FeelingOrder") is given here once PhoneManager exists.
+  *feeling = SaturatingAdd(*feeling, n);
+  Changed();
+  return reached;
+}
+
+int DataController::GetStore(int i) const { return EntryOrZero(m_Store, i); }
+int DataController::GetEvent(int i) const { return EntryOrZero(m_Event, i); }
+int DataController::GetGoodFeeling(int i) const { return EntryOrZero(m_GoodFeeling, i); }
+
+// Labels.
+
+namespace {
+Text* FirstLabel(Button* button) {
+  return button != nullptr ? button->gameObject->GetComponentInChildren<Text>(true) : nullptr;
+}
+}  // namespace
+
+void DataController::SetMoneyDisplay() {
+  if (Text* label = FirstLabel(b_money)) {
+    label->text =
+        fmt::format("<color={}>{}</color>", m_Money < 0 ? kDebtColour : kMoneyColour, m_Money);
+  }
+}
+
+void DataController::SetCashDisplay() {
+  if (Text* label = FirstLabel(b_cash)) label->text = fmt::format("{}", m_Cash);
+}
+
+// Run set-up.
+
+void DataController::CopyPaidValuesFromCloudRow() {
+  if (backEndGameInfoTest == nullptr) return;
+  m_Cash = backEndGameInfoTest->GetPlayerCash();
+  m_Timeleap = backEndGameInfoTest->GetPlayerTimeleap();
+  m_Hint = backEndGameInfoTest->GetPlayerHint();
+  m_RoomExtend = backEndGameInfoTest->GetPlayerRoomExtend();
+}
+
+PlayerStatuseData DataController::NewGameNumbers() {
+  PlayerStatuseData s;
+  s.Str = kStartStrength;
+  s.Men = kStartMental;
+  s.Dex = kStartDexterity;
+  s.Spe = kStartSpeak;
+  s.Cha = kStartCharm;
+  s.Sen = kStartSensitivity;
+  s.Pop = kStartPopular;
+  s.Money = kStartMoney;
+  return s;
+}
+
+void DataController::ClearBasicPlayerStatusData() {
+  ApplySnapshot(NewGameNumbers());
+  SetWeekNum(0);
+  SetMoney(kStartMoney);
+  CopyPaidValuesFromCloudRow();
+}
+
+void DataController::ClearDataControllerData() {
+  settings().SetInt("DayOrEnd", 0);
+  dayOrEnd = settings().GetInt("DayOrEnd", 0);
+  ClearBasicPlayerStatusData();
+  // A new run has no weekday-end copy yet: it starts from the new-game numbers.
+  tmpPlayerStatus = BuildSnapshot();
+  playerStatusList = std::make_shared<PlayerStatusList>();
+  SaveStatusList();
+  if (liveData != nullptr) liveData->BeginRun();
+}
+
+void DataController::InitDataControllerData() {
+  if (xmlPlayerStatData != nullptr) playerStatusList = xmlPlayerStatData->GetData();
+  if (leapToWeekend_) {
+    // Back in a weekend part whose weekday part is restored as played: its weekday-end numbers.
+    ApplySnapshot(tmpPlayerStatus);
+    leapToWeekend_ = false;
+  } else if (!RestoreLiveSection()) {
+    if (!playerStatusList->empty()) {
+      ApplySnapshot(playerStatusList->back());
+    } else {
+      ClearBasicPlayerStatusData();
+    }
+  }
+  // A run interrupted before the name was confirmed goes on with the default name.
+  playerName = settings().GetString("PlayerName", "");
+  if (playerName.empty()) playerName = kDefaultName;
+  weekNum = settings().GetInt("WeekNumber", 0);
+  dayOrEnd = settings().GetInt("DayOrEnd", 0);
+  CopyPaidValuesFromCloudRow();
+  SetMoneyDisplay();
+  SetCashDisplay();
+  if (liveData != nullptr) liveData->BeginRun();
+}
+
+void DataController::SaveStatusList() {
+  if (xmlPlayerStatData == nullptr) return;
+  (void)xmlPlayerStatData->SaveData(playerStatusList);
+}

@@ -1,0 +1,234 @@
+// DataController: the heroine's numbers while a run is played, with every rule that changes them,
+// the run set-up (new game, continue), the weekly snapshots and the time-leap rollback.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/object.h"
+#include "state/xml_player_status_data.h"
+
+class BackEndGameInfoTest;
+class Button;
+class GoogleManager;
+class PhoneManager;
+class PlayerLiveData;
+class ScheduleDataController;
+class ScheduleManager;
+struct ScheduleMenuData;
+
+class DataController : public Component {
+ public:
+  static constexpr int kStoreCount = 4;
+  static constexpr int kCharacterCount = 6;
+
+  // Links, set in the scene.
+  GoogleManager* googleM = nullptr;
+  ScheduleManager* scheM = nullptr;
+  ScheduleDataController* scheDataC = nullptr;
+  XmlPlayerStatusData* xmlPlayerStatData = nullptr;
+  BackEndGameInfoTest* backEndGameInfoTest = nullptr;
+  PhoneManager* phoneM = nullptr;
+  PlayerLiveData* liveData = nullptr;
+  Button* b_money = nullptr;
+  Button* b_cash = nullptr;
+
+  // The current round's weekly snapshots: the very list the status file holds as its last round.
+  std::shared_ptr<PlayerStatusList> playerStatusList = std::make_shared<PlayerStatusList>();
+  PlayerStatuseData inputPlayerStatus;
+  // The weekday-end copy: the numbers when the weekday part ended.
+  PlayerStatuseData tmpPlayerStatus;
+  // The weekday-end copy of every week of the run, by week index: a leap back into a weekend
+  // part returns to the numbers its weekday part ended with.
+  PlayerStatusList weekdayEndList;
+
+  int playRound = -1;
+  int wasPlaying = 0;
+  std::string playerName = "설화";
+  int m_Strength = 0, m_Mental = 0, m_Dexterity = 0, m_Speak = 0, m_Charm = 0, m_Sensitivity = 0,
+      m_Popular = 0;
+  int m_Sick = 0;
+  int m_Cash = 0;
+  int m_Money = 0;
+  int m_Income = 0;
+  int m_Expenses = 0;
+  int m_SickCount = 0;
+  int m_LossCount = 0;
+  std::array<int, kStoreCount> m_Store{};
+  std::array<int, kCharacterCount> m_Event{};
+  std::array<int, kCharacterCount> m_GoodFeeling{};
+  int m_Resume = 0;
+  int m_Timeleap = 0;
+  int m_Skip_Ads = 0;
+  int m_Skip_Cash = 0;
+  int m_Hint = 0;
+  int m_RoomExtend = 0;
+  int isRoomExtend = 0;
+  int weekNum = 0;
+  int dayOrEnd = 0;
+
+  void Awake() override;
+
+  // Status values and fatigue: Add and Sub never go below 0.
+  void SetStrength(int v);
+  void AddStrength(int n);
+  void SubStrength(int n);
+  void SetMental(int v);
+  void AddMental(int n);
+  void SubMental(int n);
+  void SetDexterity(int v);
+  void AddDexterity(int n);
+  void SubDexterity(int n);
+  void SetSpeak(int v);
+  void AddSpeak(int n);
+  void SubSpeak(int n);
+  void SetCharm(int v);
+  void AddCharm(int n);
+  void SubCharm(int n);
+  void SetSensitivity(int v);
+  void AddSensitivity(int n);
+  void SubSensitivity(int n);
+  void SetPopular(int v);
+  void AddPopular(int n);
+  void SubPopular(int n);
+  void SetSick(int v);
+  void AddSick(int n);
+  void SubSick(int n);
+
+  // Money and its bookkeeping.
+  void SetIncome(int v);
+  void SetExpenses(int v);
+  void SetSickCount(int v);
+  void AddSickCount(int n);
+  void SetLossCount(int v);
+  void AddLossCount(int n);
+  void SetMoney(int v);
+  void AddMoney(int n);
+  void SubMoney(int n);
+
+  // Paid values, mirrored into the cloud row.
+  void SetCash(int v);
+  void AddCash(int n);
+  void SubCash(int n);
+  void SetTimeleap(int v);
+  void AddTimeleap(int n);
+  void SubTimeleap(int n);
+  void SetHint(int v);
+  void AddHint(int n);
+  void SubHint(int n);
+  void SetRoomExtend(int v);
+  void BuyRoomExtend();
+
+  // Item counts and run progress kept in the settings.
+  void SetResume(int v);
+  void AddResume(int n);
+  void SubResume(int n);
+  void SetSkipAds(int v);
+  void AddSkipAds(int n);
+  void SubSkipAds(int n);
+  void SetSkipCash(int v);
+  void AddSkipCash(int n);
+  void SubSkipCash(int n);
+  void SetWasPlaying(int v);
+  void AddWasPlaying(int n);
+  void SubWasPlaying(int n);
+  void SetWeekNum(int v);
+  void AddWeekNum(int n);
+  void SubWeekNum(int n);
+  void SetDayOrEnd(int v);
+  void AddDayOrEnd(int n);
+  void SubDayOrEnd(int n);
+  void SetPlayRound(int v);
+  void AddPlayRound(int n);
+  void SubPlayRound(int n);
+  void SetPlayerName(std::string_view name);
+
+  // Per shop (0-3) and per character (0-5); an index outside the range changes nothing.
+  void SetStoreData(int i, int v);
+  void AddStore(int i, int n);
+  void SubStore(int i, int n);
+  void SetEventData(int i, int v);
+  void AddEvent(int i, int n);
+  void SubEvent(int i, int n);
+  void SetGoodFeelingData(int i, int v);
+  void SubGoodFeeling(int i, int n);
+  // The affection rule; returns whether character i just reached 100 (and got its phone place).
+  bool AddGoodFeeling(int i, int n);
+
+  void SetMoneyDisplay();
+  void SetCashDisplay();
+
+  int GetWasPlaying() const { return wasPlaying; }
+  int GetStrength() const { return m_Strength; }
+  int GetMental() const { return m_Mental; }
+  int GetDexterity() const { return m_Dexterity; }
+  int GetSpeak() const { return m_Speak; }
+  int GetCharm() const { return m_Charm; }
+  int GetSensitivity() const { return m_Sensitivity; }
+  int GetPopular() const { return m_Popular; }
+  int GetSick() const { return m_Sick; }
+  int GetIncome() const { return m_Income; }
+  int GetExpenses() const { return m_Expenses; }
+  int GetMoney() const { return m_Money; }
+  int GetCash() const { return m_Cash; }
+  int GetWeekNum() const { return weekNum; }
+  int GetDayOrEnd() const { return dayOrEnd; }
+  int GetSickCount() const { return m_SickCount; }
+  int GetLossCount() const { return m_LossCount; }
+  int GetStore(int i) const;
+  int GetEvent(int i) const;
+  int GetGoodFeeling(int i) const;
+  const std::string& GetPlayerName() const { return playerName; }
+  int GetPlayRound() const { return playRound; }
+  int GetResume() const { return m_Resume; }
+  int GetRoomExtend() const { return m_RoomExtend; }
+  int GetTimeleap() const { return m_Timeleap; }
+  int GetHint() const { return m_Hint; }
+  int GetSkipAds() const { return m_Skip_Ads; }
+  int GetSkipCash() const { return m_Skip_Cash; }
+
+  // Run set-up.
+  void InitDataControllerData();
+  void ClearDataControllerData();
+  void ClearBasicPlayerStatusData();
+
+  // The effects of a played half-day slot (the plain activity code, without outcome prefix).
+  void ChangeStatusBySchedule(std::string_view code, int factor = 1);
+  void ChangeMoneyBySchedule(std::string_view code);
+  void ChangeMoneyBySchedule(std::string_view code, int percent);
+  // The same effects from a menu row (what the code-taking forms apply once the row is found).
+  void ApplyScheduleStatus(const ScheduleMenuData& row, int factor);
+  void ApplyScheduleMoney(const ScheduleMenuData& row, std::optional<int> percent = std::nullopt);
+
+  // Weekly snapshots.
+  void SavePlayerDataByWeekday();
+  void SavePlayerDataByWeekend();
+  void SavePlayerDataByMonthlyRent();
+  // Removes the last n snapshots; refused (false, nothing changed) unless 1 <= n <= their count.
+  bool SubPlayerStatusDataByTimeleap(int n, int isWeekday);
+  void SetNextRoundStatusData();
+
+  // The numbers a new run starts with.
+  static PlayerStatuseData NewGameNumbers();
+  // The current numbers as a weekly snapshot (Cash 0, arrays copied).
+  PlayerStatuseData BuildSnapshot() const;
+
+ private:
+  void ApplySnapshot(const PlayerStatuseData& snapshot);
+  void CopyPaidValuesFromCloudRow();
+  void SaveLiveSection(pugi::xml_node section) const;
+  bool RestoreLiveSection();
+  void SaveStatusList();
+  // Set by a leap into a weekend part: the next InitDataControllerData takes the weekday-end copy.
+  bool leapToWeekend_ = false;
+  void Changed();
+  void StoreInt(const char* key, int value);
+  void SetStatus(int& field, int v);
+  void AddStatus(int& field, int64_t n);
+  void SetStored(int& field, const char* key, int v);
+  const ScheduleMenuData* MenuRow(std::string_view code) const;
+};
