@@ -1,0 +1,163 @@
+// DataController and the week: slot effects, snapshots, rent, the time leap and a new round.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "state/data_controller.h"
+#include "state/xml_schedule_data.h"
+#include "tests/state/state_fixture.h"
+
+namespace {
+
+// A row delta that overflows int when multiplied by a large factor.
+constexpr int kMaxDelta = 5000000;
+
+struct EffectCase {
+  const char* name;
+  ScheduleMenuData row;
+  int factor;
+  std::optional<int> percent;
+  int strength, charm, sick;  // before
+  int money;
+  int expectStrength, expectCharm, expectSick, expectMoney, expectIncome, expectLosses;
+};
+
+ScheduleMenuData Row(int str, int cha, int sic, int cost, int income) {
+  ScheduleMenuData row;
+  row.Str = str;
+  row.Cha = cha;
+  row.Sic = sic;
+  row.Cost = cost;
+  row.Income = income;
+  return row;
+}
+
+TEST(DataControllerWeek, SlotEffects) {
+  const EffectCase cases[] = {
+      {"lesson big success doubles status, not fatigue", Row(3, 0, 2, 0, 0), 2, std::nullopt, 80,
+       10, 0, 1000, 86, 10, 2, 1000, 0, 0},
+      {"a loss stops at 0", Row(0, -10, -5, 0, 0), 1, std::nullopt, 80, 5, 3, 1000, 80, 0, 0, 1000,
+       0, 0},
+      {"job at 150 percent", Row(0, 0, 0, 0, 15000), 1, 150, 80, 10, 0, 0, 80, 10, 0, 22500, 22500,
+       0},
+      {"job at 70 percent drops the remainder first", Row(0, 0, 0, 0, 15050), 1, 70, 80, 10, 0, 0,
+       80, 10, 0, 10500, 10500, 0},
+      {"whole income keeps the remainder", Row(0, 0, 0, 0, 15050), 1, std::nullopt, 80, 10, 0, 0,
+       80, 10, 0, 15050, 15050, 0},
+      {"cost dips below 0 before the income", Row(0, 0, 0, 200, 500), 1, std::nullopt, 80, 10, 0,
+       100, 80, 10, 0, 400, 500, 1},
+      {"huge factor saturates", Row(kMaxDelta, 0, 0, 0, 0), 1000, std::nullopt, 80, 10, 0, 0,
+       std::numeric_limits<int>::max(), 10, 0, 0, 0, 0},
+  };
+  for (const EffectCase& c : cases) {
+    StateFolders folders;
+    StateRun run(folders);
+    DataController& data = *run.data;
+    data.SetStrength(c.strength);
+    data.SetCharm(c.charm);
+    data.SetSick(c.sick);
+    data.SetMoney(c.money);
+    data.ApplyScheduleStatus(c.row, c.factor);
+    data.ApplyScheduleMoney(c.row, c.percent);
+    EXPECT_EQ(data.GetStrength(), c.expectStrength) << c.name;
+    EXPECT_EQ(data.GetCharm(), c.expectCharm) << c.name;
+    EXPECT_EQ(data.GetSick(), c.expectSick) << c.name;
+    EXPECT_EQ(data.GetMoney(), c.expectMoney) << c.name;
+    EXPECT_EQ(data.GetIncome(), c.expectIncome) << c.name;
+    EXPECT_EQ(data.GetExpenses(), c.row.Cost) << c.name;
+    EXPECT_EQ(data.GetLossCount(), c.expectLosses) << c.name;
+  }
+}
+
+// A run in which `weeks` weeks were played, each week changing 체력 and money.
+class PlayedWeeks : public testing::Test {
+ protected:
+  StateRuns runs;
+  DataController& data() { return runs.data(); }
+
+  void PlayWeeks(int weeks) {
+    for (int w = 0; w < weeks; ++w) {
+      data().AddStrength(1);
+      data().SavePlayerDataByWeekday();
+      data().AddMoney(1000);
+      data().SavePlayerDataByWeekend();
+      runs.run->Frame();  // the live record follows
+    }
+  }
+  void SetUp() override {
+    data().ClearDataControllerData();
+    data().SetWasPlaying(1);
+  }
+};
+
+TEST_F(PlayedWeeks, WeekendAppendsAndRentReplacesTheLastSnapshot) {
+  PlayWeeks(4);
+  ASSERT_EQ(data().playerStatusList->size(), 4u);
+  data().SubMoney(300000);
+  data().SavePlayerDataByMonthlyRent();
+  ASSERT_EQ(data().playerStatusList->size(), 4u);
+  EXPECT_EQ(data().playerStatusList->back().Money, 500000 + 4000 - 300000);
+  EXPECT_EQ(data().playerStatusList->back().Cash, 0);
+  runs.Kill();
+  ASSERT_EQ(runs.run->status->GetData()->size(), 4u);
+  EXPECT_EQ(runs.run->status->GetData()->back().Money, 204000);
+}
+
+TEST_F(PlayedWeeks, RentBeforeAnySnapshotKeepsItAsTheFirst) {
+  data().SavePlayerDataByMonthlyRent();
+  EXPECT_EQ(data().playerStatusList->size(), 1u);
+}
+
+struct LeapCase {
+  int weeks;
+  int leap;
+  bool accepted;
+  int strengthAfter;  // from the last remaining snapshot
+};
+
+TEST_F(PlayedWeeks, TimeLeapInTheWeekdayPart) {
+  PlayWeeks(5);
+  const LeapCase cases[] = {
+      {5, 0, false, 85}, {5, 6, false, 85}, {5, -1, false, 85},
+      {5, 1, true, 84},  {4, 4, true, 80},  // every week: the new-game numbers
+  };
+  for (const LeapCase& c : cases) {
+    ASSERT_EQ(static_cast<int>(data().playerStatusList->size()), c.weeks) << c.leap;
+    EXPECT_EQ(data().SubPlayerStatusDataByTimeleap(c.leap, 0), c.accepted) << c.leap;
+    data().InitDataControllerData();
+    EXPECT_EQ(data().GetStrength(), c.strengthAfter) << c.leap;
+  }
+  EXPECT_TRUE(data().playerStatusList->empty());
+  EXPECT_EQ(data().GetMoney(), 500000);
+  EXPECT_EQ(data().GetWeekNum(), 0);
+  runs.Kill();
+  EXPECT_TRUE(runs.run->status->GetData()->empty());
+}
+
+TEST_F(PlayedWeeks, TimeLeapInTheWeekendPartReturnsToTheTargetWeeksWeekdayEnd) {
+  PlayWeeks(3);
+  data().AddStrength(1);
+  data().SavePlayerDataByWeekday();  // week 4's weekday part is over
+  data().AddMoney(5);
+  ASSERT_TRUE(data().SubPlayerStatusDataByTimeleap(2, 1));
+  data().InitDataControllerData();
+  // Back in week 2's weekend: week 1 is finished, week 2's weekday part was played.
+  EXPECT_EQ(data().playerStatusList->size(), 1u);
+  EXPECT_EQ(data().tmpPlayerStatus.Str, 82);
+  EXPECT_EQ(data().tmpPlayerStatus.Money, 501000);
+  EXPECT_EQ(data().GetStrength(), 82);
+  EXPECT_EQ(data().GetMoney(), 501000);
+}
+
+TEST_F(PlayedWeeks, AnEndingOpensANewRoundAndEndsTheRun) {
+  PlayWeeks(64);
+  data().SetNextRoundStatusData();
+  EXPECT_EQ(data().GetWasPlaying(), 0);
+  EXPECT_EQ(runs.run->platform.settings.GetInt("WasPlaying"), 0);
+  runs.Kill();
+  ASSERT_EQ(runs.run->status->rounds.size(), 2u);
+  EXPECT_EQ(runs.run->status->rounds[0]->size(), 64u);
+  EXPECT_TRUE(runs.run->status->rounds[1]->empty());
+}
+
+}  // namespace
