@@ -1,0 +1,146 @@
+// The settings store: values survive a killed process, keep their type, and a store that cannot
+// open its file still works in memory.
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// Runs `work` in a child process that is killed by SIGKILL right after it: no destructor, no
+// close, no flush runs beyond what `work` itself did.
+void RunThenKill(const std::function<void()>& work) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    work();
+    kill(getpid(), SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::filesystem::path db = folder.path() / "settings.db";
+};
+
+TEST_F(SettingsTest, EverySetSurvivesAKillRightAfterIt) {
+  RunThenKill([&] {
+    Settings settings(db);
+    settings.SetInt("WeekNumber", 12);
+    settings.SetFloat("BgmVolume", 0.25f);
+    settings.SetString("PlayerName", "설화");
+    settings.SetInt("WeekNumber", 13);  // the later write wins
+  });
+  Settings reopened(db);
+  EXPECT_TRUE(reopened.IsPersistent());
+  EXPECT_EQ(reopened.GetInt("WeekNumber"), 13);
+  EXPECT_EQ(reopened.GetFloat("BgmVolume"), 0.25f);
+  EXPECT_EQ(reopened.GetString("PlayerName"), "설화");
+}
+
+TEST_F(SettingsTest, DeletesSurviveAKillToo) {
+  {
+    Settings settings(db);
+    settings.SetInt("Money", 100);
+    settings.SetInt("Cash", 5);
+    settings.SetInt("Hint", 2);
+  }
+  RunThenKill([&] {
+    Settings settings(db);
+    settings.DeleteKey("Money");
+  });
+  {
+    Settings reopened(db);
+    EXPECT_FALSE(reopened.HasKey("Money"));
+    EXPECT_EQ(reopened.GetInt("Cash"), 5);
+  }
+  RunThenKill([&] {
+    Settings settings(db);
+    settings.DeleteAll();
+  });
+  Settings cleared(db);
+  EXPECT_FALSE(cleared.HasKey("Cash"));
+  EXPECT_FALSE(cleared.HasKey("Hint"));
+}
+
+void ExpectTypedValues(const Settings& s) {
+  EXPECT_EQ(s.GetInt("i", -1), 7);
+  EXPECT_EQ(s.GetString("i", "none"), "none");
+  EXPECT_EQ(s.GetFloat("i", -1.0f), -1.0f);
+  EXPECT_EQ(s.GetFloat("f", -1.0f), 1.5f);
+  EXPECT_EQ(s.GetInt("f", -1), -1);
+  EXPECT_EQ(s.GetString("f", "none"), "none");
+  EXPECT_EQ(s.GetString("s", "none"), "12");
+  EXPECT_EQ(s.GetInt("s", -1), -1);  // a text of digits is still a text
+  EXPECT_EQ(s.GetInt("missing", 42), 42);
+  EXPECT_TRUE(s.HasKey("s"));
+  EXPECT_FALSE(s.HasKey("missing"));
+}
+
+// A key holds one value of one type: a Get of another type gives that call's default, in the
+// running store and after reopening.
+TEST_F(SettingsTest, GetOfAnotherTypeReturnsTheDefault) {
+  {
+    Settings settings(db);
+    settings.SetInt("i", 7);
+    settings.SetFloat("f", 1.5f);
+    settings.SetString("s", "12");
+    ExpectTypedValues(settings);
+  }
+  ExpectTypedValues(Settings(db));
+}
+
+TEST_F(SettingsTest, ASetOfAnotherTypeReplacesTheValueAndItsType) {
+  {
+    Settings settings(db);
+    settings.SetInt("k", 3);
+    settings.SetString("k", "three");
+  }
+  Settings reopened(db);
+  EXPECT_EQ(reopened.GetInt("k", -1), -1);
+  EXPECT_EQ(reopened.GetString("k"), "three");
+}
+
+TEST_F(SettingsTest, EdgeValuesRoundTripExactly) {
+  const std::string longKorean = "플로르가 부족합니다.\n<color=#ff0000>설화</color>";
+  {
+    Settings settings(db);
+    settings.SetInt("max", INT_MAX);
+    settings.SetInt("min", INT_MIN);
+    settings.SetFloat("third", 1.0f / 3.0f);
+    settings.SetString("empty", "");
+    settings.SetString("korean", longKorean);
+    settings.SetString("", "empty key");
+  }
+  Settings reopened(db);
+  EXPECT_EQ(reopened.GetInt("max"), INT_MAX);
+  EXPECT_EQ(reopened.GetInt("min"), INT_MIN);
+  EXPECT_EQ(reopened.GetFloat("third"), 1.0f / 3.0f);
+  EXPECT_TRUE(reopened.HasKey("empty"));
+  EXPECT_EQ(reopened.GetString("empty", "default"), "");
+  EXPECT_EQ(reopened.GetString("korean"), longKorean);
+  EXPECT_EQ(reopened.GetString(""), "empty key");
+}
+
+TEST_F(SettingsTest, AStoreThatCannotOpenItsFileWorksInMemory) {
+  Settings settings(folder.path() / "no such folder" / "settings.db");
+  EXPECT_FALSE(settings.IsPersistent());
+  settings.SetInt("WasPlaying", 1);
+  EXPECT_EQ(settings.GetInt("WasPlaying"), 1);
+  settings.DeleteKey("WasPlaying");
+  EXPECT_FALSE(settings.HasKey("WasPlaying"));
+}
+
+}  // namespace
