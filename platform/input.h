@@ -13,6 +13,18 @@ struct PointerEvent {
   Vec2 position;  // canvas units
 };
 
+class GameObject;
+
+// What the pointer is doing across frames: the object pressed and whether it became a drag.
+struct PointerState {
+  GameObject* pressed = nullptr;     // the hit object at the last Down
+  GameObject* dragTarget = nullptr;  // slider or scroll view being dragged
+  Vec2 downPosition;
+  Vec2 lastPosition;
+  bool dragging = false;
+  GameObject* focused = nullptr;  // the input field being edited
+};
+
 struct InputQueue {
   std::vector<PointerEvent> pointer;  // in order; a tap is Down then Up at the same place
   float wheel = 0;                    // scroll wheel, positive = up

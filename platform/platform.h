@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,10 @@ class Platform {
   std::unique_ptr<AudioDevice> audio;
   TextEngine text;
 
-  // Set by the application: Quit() asks it to end after the current frame.
+  // Set by the application: Quit() asks it to end after the current frame, and the window
+  // follows a resolution request.
   std::function<void()> quitHandler;
+  std::function<void(int, int)> resolutionHandler;
   // Addresses handed to the system browser (headless: recorded only).
   std::vector<std::string> openedUrls;
 };

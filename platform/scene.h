@@ -19,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input.h"
@@ -68,6 +69,8 @@ class Scene {
 
   // Input for the next frame (from SDL events or the test driver).
   InputQueue& input() { return input_; }
+  // Whether the back key went down in this frame.
+  bool backKeyDown() const { return backKeyDown_; }
   // The object that took the last tap (for the driver's reports); null when nothing did.
   GameObject* lastTapTarget() const { return lastTapTarget_; }
 
@@ -78,6 +81,7 @@ class Scene {
   void AddEndOfFrameHook(std::function<void()> hook);
 
   RoutineScheduler& routines() { return routines_; }
+  PointerState& pointer() { return pointer_; }
 
   // Layout: the rectangle of an object in canvas units, scale included.
   RectF WorldRect(const GameObject* object) const;
@@ -91,6 +95,8 @@ class Scene {
   void ProcessInput();
   void RunPosted();
   void EndOfFrame();
+  GameObject* CopyTree(const GameObject* original, GameObject* parent,
+                       std::unordered_map<const GameObject*, GameObject*>& copies);
 
   Platform& platform_;
   std::unique_ptr<GameObject> root_;
@@ -103,6 +109,8 @@ class Scene {
   int64_t frame_ = 0;
   int64_t fixedSteps_ = 0;
   InputQueue input_;
+  PointerState pointer_;
+  bool backKeyDown_ = false;
   GameObject* lastTapTarget_ = nullptr;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<std::function<void()>> endOfFrameHooks_;

@@ -1,0 +1,142 @@
+// UI components: images, labels, buttons, input fields, sliders, scrollbars, scroll views and a
+// vertical list layout. They hold state only; the scene's UI pass (ui_pass.h) lays them out,
+// routes taps to them and draws them in tree order.
+#pragma once
+
+#include <string>
+
+#include "platform/event.h"
+#include "platform/geometry.h"
+#include "platform/object.h"
+#include "platform/text_engine.h"
+
+// A picture or a plain coloured panel. A sprite name with no file draws a named placeholder.
+class Image : public Cloneable<Image> {
+ public:
+  std::string sprite;  // empty: a plain panel of `color`
+  Color color{1, 1, 1, 1};
+  bool raycastTarget = true;
+  float cornerRadius = 0;
+  bool preserveAspect = false;
+};
+
+// A text label.
+class Text : public Cloneable<Text> {
+ public:
+  std::string text;
+  std::string font = "NanumBarunGothic";
+  int fontSize = 30;
+  Color color = Color::Rgb(0x4a2c40);
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  bool richText = true;
+  bool bold = false;
+  float lineSpacing = 1.0f;
+  bool raycastTarget = false;
+
+  TextStyle style() const;
+  // Height of the laid-out text at the label's current width.
+  float preferredHeight() const;
+};
+
+// A tappable control. Invoke runs every click handler in order, as a tap does.
+class Button : public Cloneable<Button> {
+ public:
+  bool interactable = true;
+  Event<> onClick;
+  void Invoke() const { onClick.Invoke(); }
+};
+
+// A one-line text entry. Tapping it focuses it; typed text (with the input method's composition
+// for Korean) goes to the focused field; Enter or a tap elsewhere ends the edit.
+class InputField : public Cloneable<InputField> {
+ public:
+  std::string text;
+  std::string placeholder;
+  int characterLimit = 0;  // in characters (UTF-8 code points); 0 = no limit
+  int fontSize = 30;
+  Color textColor = Color::Rgb(0x4a2c40);
+  bool interactable = true;
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onEndEdit;
+
+  bool isFocused() const { return focused_; }
+  void Focus();
+  void EndEdit();
+  // Sets the text as typing would: cut to the limit, value-changed handlers run on a change.
+  void SetText(std::string value);
+  void Type(std::string_view utf8);
+  void Backspace();
+  std::string composition;  // shown after the text while the input method composes
+
+ private:
+  bool focused_ = false;
+};
+
+// A horizontal slider with a value between minValue and maxValue.
+class Slider : public Cloneable<Slider> {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  Event<float> onValueChanged;
+  Color trackColor = Color::Rgb(0xe8d5d0);
+  Color fillColor = Color::Rgb(0xd98ca0);
+  Color handleColor = Color::Rgb(0xffffff);
+
+  float value() const { return value_; }
+  // Handlers run only when the value really changes.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+
+ private:
+  float value_ = 0;
+};
+
+// A vertical scrollbar: value 1 is the top, 0 the bottom; size is the visible fraction.
+class Scrollbar : public Cloneable<Scrollbar> {
+ public:
+  float size = 1;
+  Event<float> onValueChanged;
+  Color trackColor = Color::Rgb(0xefe3dc);
+  Color handleColor = Color::Rgb(0xc9a3b0);
+
+  float value() const { return value_; }
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+
+ private:
+  float value_ = 1;
+};
+
+// A clipped viewport over a larger content object, moved by dragging or the wheel.
+// verticalNormalizedPosition: 1 shows the top of the content, 0 the bottom.
+class ScrollRect : public Cloneable<ScrollRect> {
+ public:
+  GameObject* content = nullptr;
+  bool vertical = true;
+  bool horizontal = false;
+  Scrollbar* verticalScrollbar = nullptr;
+  float wheelStep = 80;
+
+  float verticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float v);
+  // Moves the content by a drag or wheel delta (canvas units), kept within its bounds.
+  void ScrollBy(Vec2 delta);
+  // Keeps the content within bounds and the scrollbar in step; run by the layout pass.
+  void Clamp();
+};
+
+// Stacks the active children top to bottom (left/right stretched inside the padding) and sets
+// its own height to fit them. A child with a Text and no other sizing is as tall as its text.
+class VerticalLayout : public Cloneable<VerticalLayout> {
+ public:
+  float paddingTop = 0;
+  float paddingBottom = 0;
+  float paddingLeft = 0;
+  float paddingRight = 0;
+  float spacing = 0;
+  bool fitHeight = true;         // set own height to the children's total
+  bool sizeTextChildren = true;  // children whose first component is a Text get its height
+
+  void Apply();
+};

@@ -1,0 +1,34 @@
+// The scene's UI passes: layout, hit testing and tap routing, drawing in tree order.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/input.h"
+
+class GameObject;
+class Scene;
+class Renderer;
+
+// Where an object's own rectangle (0..size) lands on the canvas: canvas = local * scale + offset.
+struct WorldFrame {
+  float sx = 1;
+  float sy = 1;
+  float tx = 0;
+  float ty = 0;
+  Vec2 size{kCanvasWidth, kCanvasHeight};
+  RectF rect() const { return {tx, ty, size.x * sx, size.y * sy}; }
+};
+WorldFrame ComputeWorldFrame(const GameObject* object);
+RectF ComputeWorldRect(const GameObject* object);
+
+// Applies the list layouts (innermost first) and keeps scroll views within bounds.
+void LayoutPass(Scene& scene);
+
+// The topmost active raycast target under p (later siblings are on top), or null.
+GameObject* HitTest(Scene& scene, Vec2 p);
+
+// Routes one frame of pointer, wheel and typing to buttons, sliders, scroll views and fields.
+// Returns the object hit by the last tap (null when none).
+GameObject* RouteInput(Scene& scene, const InputQueue& input, PointerState& state);
+
+// Draws the whole tree.
+void RenderScene(Scene& scene, Renderer& renderer);

@@ -1,0 +1,95 @@
+// The game driver.
+#include "tests/support/game_driver.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "platform/log.h"
+
+LocalTime DefaultDriverClock() {
+  using namespace std::chrono;
+  return local_days{year{2026} / March / 2} + hours{9};
+}
+
+GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
+  if (options_.dataFolder.empty()) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "petaldays-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
+    dataFolder_ = pattern;
+    ownsFolder_ = true;
+  } else {
+    dataFolder_ = options_.dataFolder;
+    std::filesystem::create_directories(dataFolder_);
+  }
+  for (const auto& [name, content] : options_.files) {
+    std::ofstream out(dataFolder_ / name, std::ios::binary);
+    out << content;
+  }
+  Start();
+}
+
+GameDriver::~GameDriver() {
+  session_.reset();
+  if (ownsFolder_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder_, ec);
+  }
+}
+
+void GameDriver::Start() {
+  Log::Init(dataFolder_, false);
+  SessionOptions s;
+  s.dataFolder = dataFolder_;
+  s.seed = options_.seed;
+  s.headless = true;
+  s.fakeClock = clockAtStop_ ? *clockAtStop_ : options_.clock.value_or(DefaultDriverClock());
+  session_ = std::make_unique<GameSession>(s);
+}
+
+bool GameDriver::Tap(std::string_view path) {
+  switch (session_->Tap(path)) {
+    case TapResult::Ok:
+      return true;
+    case TapResult::NoSuchObject:
+      ADD_FAILURE() << "Tap: no such object: " << path;
+      return false;
+    case TapResult::NotVisible:
+      ADD_FAILURE() << "Tap: not visible: " << path;
+      return false;
+  }
+  return false;
+}
+
+void GameDriver::Back() { session_->Back(); }
+void GameDriver::Type(std::string_view text) { session_->Type(text); }
+void GameDriver::RunFrames(int count) { session_->RunFrames(count); }
+void GameDriver::RunSeconds(double seconds) { session_->RunSeconds(seconds); }
+
+std::string GameDriver::Text(std::string_view path) const {
+  return session_->Text(path).value_or(std::string{});
+}
+
+bool GameDriver::IsActive(std::string_view path) const { return session_->IsActive(path); }
+
+bool GameDriver::Screenshot(const std::filesystem::path& file) {
+  auto saved = session_->Screenshot(file);
+  if (!saved) ADD_FAILURE() << "Screenshot: " << saved.error().message;
+  return saved.has_value();
+}
+
+void GameDriver::Restart() {
+  session_->Quit();
+  clockAtStop_ = session_->platform().clock.Now();
+  session_.reset();
+  Start();
+}
+
+void GameDriver::Kill() {
+  clockAtStop_ = session_->platform().clock.Now();
+  session_.reset();
+  Start();
+}
