@@ -1,6 +1,7 @@
 // AES-256-ECB with PKCS7 padding through OpenSSL EVP, and a strict standard Base64 codec.
 #include "platform/cipher.h"
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include <build_settings.h>
 
@@ -34,6 +36,13 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_f
 
 enum class Direction { kEncrypt, kDecrypt };
 
+// A failed OpenSSL call leaves entries in the thread's error queue; other OpenSSL users on this
+// thread (the download client's TLS) would read them as their own, so they are cleared.
+std::unexpected<Error> Refuse(std::string message) {
+  ERR_clear_error();
+  return Fail(std::move(message));
+}
+
 // One whole AES-256-ECB pass with PKCS7 padding in a context made for this call alone. The key
 // stays out of every message.
 std::expected<std::string, Error> RunCipher(Direction direction, std::string_view input,
@@ -41,11 +50,11 @@ std::expected<std::string, Error> RunCipher(Direction direction, std::string_vie
   if (key32.size() != kKeyBytes) return Fail("the cipher key must be 32 bytes");
   if (input.size() > static_cast<size_t>(INT_MAX) - kBlockBytes) return Fail("text too long");
   CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-  if (!context) return Fail("no cipher context");
+  if (!context) return Refuse("no cipher context");
   const int encrypt = direction == Direction::kEncrypt ? 1 : 0;
   const auto* key = reinterpret_cast<const unsigned char*>(key32.data());
   if (EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt) != 1) {
-    return Fail("cipher set-up failed");
+    return Refuse("cipher set-up failed");
   }
   std::string output(input.size() + kBlockBytes, '\0');
   auto* out = reinterpret_cast<unsigned char*>(output.data());
@@ -53,10 +62,10 @@ std::expected<std::string, Error> RunCipher(Direction direction, std::string_vie
   if (EVP_CipherUpdate(context.get(), out, &length,
                        reinterpret_cast<const unsigned char*>(input.data()),
                        static_cast<int>(input.size())) != 1) {
-    return Fail("cipher failed");
+    return Refuse("cipher failed");
   }
   if (EVP_CipherFinal_ex(context.get(), out + length, &finalLength) != 1) {
-    return Fail(encrypt ? "cipher failed" : "bad padding (damaged text or another key)");
+    return Refuse(encrypt ? "cipher failed" : "bad padding (damaged text or another key)");
   }
   output.resize(static_cast<size_t>(length + finalLength));
   return output;

@@ -3,6 +3,7 @@
 #include "platform/cipher.h"
 
 #include <gtest/gtest.h>
+#include <openssl/err.h>
 
 namespace {
 
@@ -88,6 +89,8 @@ TEST(CipherTest, RefusesDamagedTextWrongKeysAndBadPaddingWithoutShowingTheKey) {
     ASSERT_FALSE(plain) << c.what;
     EXPECT_EQ(plain.error().message.find(kKey), std::string::npos) << c.what;
     EXPECT_FALSE(plain.error().message.empty()) << c.what;
+    // Nothing stays in OpenSSL's error queue for the next OpenSSL user on this thread.
+    EXPECT_EQ(ERR_peek_error(), 0u) << c.what;
   }
   EXPECT_FALSE(Cipher::EncryptToBase64("x", "short"));
 }
