@@ -341,6 +341,8 @@ void DataController::ClearDataControllerData() {
   ClearBasicPlayerStatusData();
   // A new run has no weekday-end copy yet: it starts from the new-game numbers.
   tmpPlayerStatus = BuildSnapshot();
+  weekdayEndList.clear();
+  leapToWeekend_ = false;
   playerStatusList = std::make_shared<PlayerStatusList>();
   SaveStatusList();
   if (liveData != nullptr) liveData->BeginRun();
