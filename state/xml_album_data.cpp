@@ -1,0 +1,158 @@
+// Loading and saving the two album files.
+#include "state/xml_album_data.h"
+
+#include <fmt/format.h>
+
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+#include "state/content_table.h"
+#include "state/save_document.h"
+#include "state/xml_fields.h"
+
+namespace {
+
+std::expected<EventProcessData, Error> ReadProcessEntry(pugi::xml_node node) {
+  EventProcessData entry;
+  auto process = ContentTable::Int(node, "EVENTPROCESS");
+  if (!process) return std::unexpected(process.error());
+  entry.EventProcess = *process;
+  if (auto read = ContentTable::Ints(node, "EVENTCHOICE", 0, entry.EventChoice.data(), 3); !read) {
+    return std::unexpected(read.error());
+  }
+  return entry;
+}
+
+std::expected<EventIllustData, Error> ReadIllustPage(pugi::xml_node node) {
+  EventIllustData page;
+  if (auto r = ContentTable::Ints(node, "EVENTILLUST", 0, page.EventIllust.data(), 5); !r) {
+    return std::unexpected(r.error());
+  }
+  if (auto r = ContentTable::Ints(node, "SEASONILLUST", 0, page.SeasonIllust.data(), 4); !r) {
+    return std::unexpected(r.error());
+  }
+  if (auto r = ContentTable::Ints(node, "ENDINGILLUST", 0, page.EndingIllust.data(), 2); !r) {
+    return std::unexpected(r.error());
+  }
+  return page;
+}
+
+template <size_t N>
+void AddInts(pugi::xml_node node, std::string_view prefix, const std::array<int, N>& values) {
+  for (size_t i = 0; i < N; ++i) {
+    XmlFields::AddInt(node, fmt::format("{}{}", prefix, i).c_str(), values[i]);
+  }
+}
+
+// Loads one file by the file-or-seed rule, grows it to the seed's shape and writes the seed out
+// when the file was missing or unreadable.
+template <class List>
+void LoadAlbumFile(const Platform& platform, const SaveFileSpec& spec,
+                   std::expected<void, Error> (*read)(pugi::xml_node, List&),
+                   std::expected<void, Error> (*write)(const List&, const std::filesystem::path&),
+                   List& list) {
+  auto source = SaveDocument::LoadFileOrSeed(platform, spec, [&](pugi::xml_node root) {
+    list.clear();
+    return read(root, list);
+  });
+  if (!source) {
+    Log::Errorf("album file {} not loaded: {}", spec.fileName, source.error().message);
+    return;
+  }
+  std::filesystem::path path = SaveDocument::PathFor(platform, spec.fileName);
+  if (*source == SaveSource::kFile) {
+    auto seedDocument = SaveDocument::ReadSeed(platform, spec);
+    List seed;
+    if (seedDocument && read((*seedDocument)->document_element(), seed)) {
+      XmlAlbumData::PadToSeed(list, seed);
+    }
+    return;
+  }
+  if (auto written = write(list, path); !written) {
+    Log::Errorf("{} not written: {}", spec.fileName, written.error().message);
+  }
+}
+
+}  // namespace
+
+std::expected<void, Error> XmlAlbumData::ReadProcess(pugi::xml_node root, EventProcessSets& out) {
+  return ContentTable::ReadBlocks<EventProcessData>(root, ReadProcessEntry, out);
+}
+
+std::expected<void, Error> XmlAlbumData::ReadIllust(pugi::xml_node root,
+                                                    std::vector<EventIllustData>& out) {
+  auto pages = ContentTable::ReadRows<EventIllustData>(root, ReadIllustPage);
+  if (!pages) return std::unexpected(pages.error());
+  out = std::move(*pages);
+  return {};
+}
+
+std::expected<void, Error> XmlAlbumData::WritePro(const EventProcessSets& input,
+                                                  const std::filesystem::path& path) {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child(std::string(kProcessRoot).c_str());
+  for (const auto& set : input) {
+    pugi::xml_node setNode = root.append_child("SET");
+    for (const EventProcessData& entry : set) {
+      pugi::xml_node node = setNode.append_child("item");
+      XmlFields::AddInt(node, "EVENTPROCESS", entry.EventProcess);
+      AddInts(node, "EVENTCHOICE", entry.EventChoice);
+    }
+  }
+  return SaveDocument::WriteCiphered(path, document);
+}
+
+std::expected<void, Error> XmlAlbumData::Write2Pro(const std::vector<EventIllustData>& input,
+                                                   const std::filesystem::path& path) {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child(std::string(kIllustRoot).c_str());
+  for (const EventIllustData& page : input) {
+    pugi::xml_node node = root.append_child("item");
+    AddInts(node, "EVENTILLUST", page.EventIllust);
+    AddInts(node, "SEASONILLUST", page.SeasonIllust);
+    AddInts(node, "ENDINGILLUST", page.EndingIllust);
+  }
+  return SaveDocument::WriteCiphered(path, document);
+}
+
+void XmlAlbumData::PadToSeed(EventProcessSets& loaded, const EventProcessSets& seed) {
+  for (size_t c = 0; c < seed.size(); ++c) {
+    if (c == loaded.size()) loaded.push_back({});
+    for (size_t e = loaded[c].size(); e < seed[c].size(); ++e) loaded[c].push_back(seed[c][e]);
+  }
+}
+
+void XmlAlbumData::PadToSeed(std::vector<EventIllustData>& loaded,
+                             const std::vector<EventIllustData>& seed) {
+  for (size_t p = loaded.size(); p < seed.size(); ++p) loaded.push_back(seed[p]);
+}
+
+void XmlAlbumData::LoadProcess(const Platform& platform) {
+  xmlPath = SaveDocument::PathFor(platform, kProcessFile);
+  const SaveFileSpec spec{std::string(kProcessFile), std::string(kProcessSeed),
+                          std::string(kProcessRoot), true};
+  LoadAlbumFile<EventProcessSets>(platform, spec, ReadProcess, WritePro, eventProcessList);
+}
+
+void XmlAlbumData::LoadIllust(const Platform& platform) {
+  xmlPath2 = SaveDocument::PathFor(platform, kIllustFile);
+  const SaveFileSpec spec{std::string(kIllustFile), std::string(kIllustSeed),
+                          std::string(kIllustRoot), true};
+  LoadAlbumFile<std::vector<EventIllustData>>(platform, spec, ReadIllust, Write2Pro,
+                                              eventIllustList);
+}
+
+void XmlAlbumData::Awake() {
+  LoadProcess(scene().platform());
+  LoadIllust(scene().platform());
+}
+
+std::expected<void, Error> XmlAlbumData::SaveData(const EventProcessSets& inputData) {
+  if (&inputData != &eventProcessList) eventProcessList = inputData;
+  return WritePro(eventProcessList, xmlPath);
+}
+
+std::expected<void, Error> XmlAlbumData::SaveData2(const std::vector<EventIllustData>& inputData) {
+  if (&inputData != &eventIllustList) eventIllustList = inputData;
+  return Write2Pro(eventIllustList, xmlPath2);
+}

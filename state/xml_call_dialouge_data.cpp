@@ -1,0 +1,47 @@
+// Reading the call scripts in the order receive, mother, dispatch; a failure ends the reading.
+#include "state/xml_call_dialouge_data.h"
+
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+#include "state/content_table.h"
+#include "state/xml_fields.h"
+
+std::expected<CallDialouge, Error> XmlCallDialougeData::ReadRow(pugi::xml_node node) {
+  return CallDialouge{XmlFields::Text(node, "VOICE"), XmlFields::Text(node, "SPEAKER"),
+                      XmlFields::Text(node, "DIALOUGE")};
+}
+
+std::expected<void, Error> XmlCallDialougeData::ReadDialouge(const Resources& resources,
+                                                             std::string_view filepath,
+                                                             CallDialougeFile& ListOfList) {
+  auto document = ContentTable::Load(resources, filepath, kRoot);
+  if (!document) return std::unexpected(document.error());
+  return ContentTable::ReadBlocks<CallDialouge>((*document)->document_element(), ReadRow,
+                                                ListOfList);
+}
+
+bool XmlCallDialougeData::ReadFiles(const Resources& resources,
+                                    const std::array<std::string_view, 4>& names,
+                                    std::vector<CallDialougeFile>& target) {
+  for (std::string_view name : names) {
+    callDialougeForRead = {};
+    if (auto read = ReadDialouge(resources, name, callDialougeForRead); !read) {
+      Log::Errorf("call script {} unreadable: {}", name, read.error().message);
+      return false;
+    }
+    target.push_back(std::move(callDialougeForRead));
+  }
+  return true;
+}
+
+void XmlCallDialougeData::Awake() {
+  const Resources& resources = scene().platform().resources;
+  if (!ReadFiles(resources, kReceiveResources, callReceiveDialougeList)) return;
+  callMotherDialougeForRead = {};
+  if (auto read = ReadDialouge(resources, kMotherResource, callMotherDialougeForRead); !read) {
+    Log::Errorf("call script {} unreadable: {}", kMotherResource, read.error().message);
+    return;
+  }
+  ReadFiles(resources, kDispatchResources, callDispatchDialougeList);
+}

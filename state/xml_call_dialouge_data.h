@@ -1,0 +1,56 @@
+// The phone's call scripts: incoming and outgoing calls of characters 0 to 3 and the mother's.
+#pragma once
+
+#include <array>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/error.h"
+#include "platform/object.h"
+
+class Resources;
+
+// One line of a call; `Voice` is part of a voice clip's name (outgoing calls only).
+struct CallDialouge {
+  std::string Voice;
+  std::string Speaker;
+  std::string Dialouge;
+};
+
+using CallDialougeFile = std::vector<std::vector<CallDialouge>>;
+
+class XmlCallDialougeData : public Component {
+ public:
+  static constexpr std::array<std::string_view, 4> kReceiveResources{
+      "CallReceiveDialougeData00", "CallReceiveDialougeData01", "CallReceiveDialougeData02",
+      "CallReceiveDialougeData03"};
+  static constexpr std::array<std::string_view, 4> kDispatchResources{
+      "CallDispatchDialougeData00", "CallDispatchDialougeData01", "CallDispatchDialougeData02",
+      "CallDispatchDialougeData03"};
+  static constexpr std::string_view kMotherResource = "CallMotherDialougeData";
+  static constexpr std::string_view kRoot = "CALLDIALOUGEDATA";
+
+  std::vector<CallDialougeFile> callReceiveDialougeList;
+  std::vector<CallDialougeFile> callDispatchDialougeList;
+  CallDialougeFile callMotherDialougeForRead;
+  CallDialougeFile callDialougeForRead;
+
+  void Awake() override;
+  std::vector<CallDialougeFile>& GetCallReceiveData() { return callReceiveDialougeList; }
+  std::vector<CallDialougeFile>& GetCallDispatchData() { return callDispatchDialougeList; }
+  CallDialougeFile& GetData_MotherCall() { return callMotherDialougeForRead; }
+
+  // Appends one list per call of the resource `filepath` to `ListOfList`.
+  static std::expected<void, Error> ReadDialouge(const Resources& resources,
+                                                 std::string_view filepath,
+                                                 CallDialougeFile& ListOfList);
+  static std::expected<CallDialouge, Error> ReadRow(pugi::xml_node node);
+
+ private:
+  bool ReadFiles(const Resources& resources, const std::array<std::string_view, 4>& names,
+                 std::vector<CallDialougeFile>& target);
+};
