@@ -1,0 +1,140 @@
+// The state subsystem in the real scene: numbers survive a restart and a kill, and a corrupted
+// save file never stops the game.
+#include <gtest/gtest.h>
+
+#include "platform/cipher.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "state/data_controller.h"
+#include "state/save_document.h"
+#include "tests/support/game_driver.h"
+
+namespace {
+
+DataController& Data(GameDriver& d) { return *d.Get<DataController>(); }
+
+void NewGame(GameDriver& d) {
+  Data(d).ClearDataControllerData();
+  Data(d).AddWasPlaying(1);
+  Data(d).SetPlayerName("하늘");
+  d.RunFrames(1);
+}
+
+void Continue(GameDriver& d) {
+  Data(d).InitDataControllerData();
+  d.RunFrames(1);
+}
+
+// One change a player can make between two frames.
+struct Change {
+  const char* name;
+  void (*apply)(DataController&);
+};
+
+const Change kChanges[] = {
+    {"a lesson",
+     [](DataController& c) {
+       c.AddDexterity(4);
+       c.AddSick(3);
+     }},
+    {"a shop purchase", [](DataController& c) { c.SubMoney(35000); }},
+    {"a gift", [](DataController& c) { c.AddGoodFeeling(0, 12); }},
+    {"the weekday part ends", [](DataController& c) { c.SavePlayerDataByWeekday(); }},
+    {"a job", [](DataController& c) { c.AddMoney(45000); }},
+    {"the week ends", [](DataController& c) { c.SavePlayerDataByWeekend(); }},
+    {"a hire", [](DataController& c) { c.SetStoreData(1, 1); }},
+    {"the rent",
+     [](DataController& c) {
+       c.SubMoney(300000);
+       c.SavePlayerDataByMonthlyRent();
+     }},
+    {"an event",
+     [](DataController& c) {
+       c.AddEvent(2, 1);
+       c.AddGoodFeeling(2, 120);
+     }},
+};
+
+TEST(StateInTheGame, ContinueAfterARestartRestoresTheNumbersExactly) {
+  GameDriver d;
+  NewGame(d);
+  for (const Change& change : kChanges) change.apply(Data(d));
+  d.RunFrames(1);
+  PlayerStatuseData numbers = Data(d).BuildSnapshot();
+  PlayerStatuseData weekdayEnd = Data(d).tmpPlayerStatus;
+
+  d.Restart();
+  EXPECT_EQ(Data(d).GetWasPlaying(), 1);
+  Continue(d);
+  EXPECT_EQ(Data(d).BuildSnapshot(), numbers);
+  EXPECT_EQ(Data(d).tmpPlayerStatus, weekdayEnd);
+  EXPECT_EQ(Data(d).GetPlayerName(), "하늘");
+  EXPECT_EQ(Data(d).playerStatusList->size(), 1u);
+}
+
+TEST(StateInTheGame, AKillBetweenTwoChangesLosesAtMostTheChangeUnderWay) {
+  for (size_t killed = 0; killed < std::size(kChanges); ++killed) {
+    GameDriver d;
+    NewGame(d);
+    for (size_t i = 0; i < killed; ++i) {
+      kChanges[i].apply(Data(d));
+      d.RunFrames(1);
+    }
+    PlayerStatuseData finished = Data(d).BuildSnapshot();
+    kChanges[killed].apply(Data(d));  // under way when the process dies
+    PlayerStatuseData withChange = Data(d).BuildSnapshot();
+    d.Kill();
+    Continue(d);
+    PlayerStatuseData restored = Data(d).BuildSnapshot();
+    EXPECT_TRUE(restored == finished || restored == withChange)
+        << "killed during " << kChanges[killed].name;
+  }
+}
+
+struct Corruption {
+  const char* name;
+  std::string content;
+};
+
+std::string GoodStatusFile() {
+  return *SaveDocument::CipheredText("PLAYERSTATUS", R"(<SET><item STR="200"/></SET>)");
+}
+
+TEST(StateInTheGame, ACorruptedStatusFileIsKeptAsideAndTheRunGoesOnFromTheSeed) {
+  std::string good = GoodStatusFile();
+  const Corruption cases[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"bad Base64", "<PLAYERSTATUS>###</PLAYERSTATUS>"},
+      {"wrong key", "<PLAYERSTATUS>" +
+                        *Cipher::EncryptToBase64("<SET/>", "another-key-another-key-another!") +
+                        "</PLAYERSTATUS>"},
+      {"not XML", "\x01\x02 not xml at all"},
+      {"missing numbers", good},
+  };
+  for (const Corruption& c : cases) {
+    DriverOptions options;
+    options.files = {{"PlayerStatuseData.xml", c.content}};
+    GameDriver d(options);
+    d.RunFrames(2);
+    EXPECT_FALSE(Files::Exists(d.dataFolder() / "PlayerStatuseData.xml")) << c.name;
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(d.dataFolder())) {
+      kept =
+          kept || entry.path().filename().string().starts_with("PlayerStatuseData.xml.unreadable-");
+    }
+    EXPECT_TRUE(kept) << c.name;
+    bool logged = false;
+    for (const std::string& line : Log::Recent()) {
+      logged = logged || line.find("PlayerStatuseData.xml is unreadable") != std::string::npos;
+    }
+    EXPECT_TRUE(logged) << c.name;
+
+    Continue(d);
+    EXPECT_EQ(Data(d).GetStrength(), 80) << c.name;
+    EXPECT_EQ(Data(d).GetMoney(), 500000) << c.name;
+    Data(d).SavePlayerDataByWeekend();
+    EXPECT_TRUE(Files::Exists(d.dataFolder() / "PlayerStatuseData.xml")) << c.name;
+  }
+}
+
+}  // namespace
