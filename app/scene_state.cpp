@@ -7,8 +7,16 @@
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "state/xml_album_data.h"
+#include "state/xml_call_dialouge_data.h"
+#include "state/xml_event_dialouge_data.h"
+#include "state/xml_game_item_data.h"
 #include "state/xml_player_schedule_data.h"
+#include "state/xml_player_sns_data.h"
 #include "state/xml_player_status_data.h"
+#include "state/xml_room_item_data.h"
+#include "state/xml_schedule_data.h"
+#include "state/xml_schedule_store_data.h"
 
 namespace {
 template <class T>
@@ -17,9 +25,17 @@ void AddManager(Scene& scene, const char* name) {
 }
 }  // namespace
 
-// The save classes come before the live record and DataController, so the files they hold are
-// loaded by the time anything reads them.
+// The content tables and save classes come before the live record and DataController, so what
+// they hold is loaded by the time anything reads it.
 void BuildStateScene(Scene& scene) {
+  AddManager<XmlScheduleData>(scene, "XmlScheduleData");
+  AddManager<XmlScheduleStoreData>(scene, "XmlScheduleStoreData");
+  AddManager<XmlEventDialougeData>(scene, "XmlEventDialougeData");
+  AddManager<XmlCallDialougeData>(scene, "XmlCallDialougeData");
+  AddManager<XmlGameItemData>(scene, "XmlGameItemData");
+  AddManager<XmlAlbumData>(scene, "XmlAlbumData");
+  AddManager<XmlPlayerSnsData>(scene, "XmlPlayerSnsData");
+  AddManager<XmlRoomItemData>(scene, "XmlRoomItemData");
   AddManager<XmlPlayerStatusData>(scene, "XmlPlayerStatusData");
   AddManager<XmlPlayerScheduleData>(scene, "XmlPlayerScheduleData");
   AddManager<PlayerLiveData>(scene, "PlayerLiveData");
