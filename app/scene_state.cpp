@@ -3,6 +3,7 @@
 #include "online/back_end_game_info_test.h"
 #include "online/google_manager.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
@@ -22,6 +23,11 @@ namespace {
 template <class T>
 void AddManager(Scene& scene, const char* name) {
   scene.Create(name, scene.Find("Managers"))->AddComponent<T>();
+}
+
+Button* FindButton(Scene& scene, std::string_view path) {
+  GameObject* object = scene.Find(path);
+  return object != nullptr ? object->GetComponent<Button>() : nullptr;
 }
 }  // namespace
 
@@ -54,4 +60,6 @@ void LinkStateScene(Scene& scene) {
   data->backEndGameInfoTest = scene.FindComponent<BackEndGameInfoTest>();
   data->scheM = scene.FindComponent<ScheduleManager>();
   data->scheDataC = scene.FindComponent<ScheduleDataController>();
+  data->b_money = FindButton(scene, "Canvas/MoneyButton");
+  data->b_cash = FindButton(scene, "Canvas/CashButton");
 }

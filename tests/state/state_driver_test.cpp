@@ -55,6 +55,37 @@ const Change kChanges[] = {
      }},
 };
 
+constexpr const char* kStartButton = "Canvas/TitleWindow/StartButton";
+constexpr const char* kNewGameButton = "Canvas/TitleWindow/StartPopup/Panel/NewGameButton";
+constexpr const char* kContinueButton = "Canvas/TitleWindow/StartPopup/Panel/ContinueButton";
+constexpr const char* kUpdatePopup = "Canvas/TitleWindow/UpdatePopup";
+constexpr const char* kUpdateClose = "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton";
+constexpr double kFadeSeconds = 5;
+
+// Past the logo and the update notice, then the start popup's button.
+bool TapFromTitle(GameDriver& d, const char* button) {
+  d.RunSeconds(kFadeSeconds);
+  if (d.IsActive(kUpdatePopup) && !d.Tap(kUpdateClose)) return false;
+  if (!d.Tap(kStartButton) || !d.Tap(button)) return false;
+  d.RunSeconds(kFadeSeconds);
+  return true;
+}
+
+TEST(StateInTheGame, ThroughTheTitleContinueShowsTheRestoredMoney) {
+  GameDriver d;
+  ASSERT_TRUE(TapFromTitle(d, kNewGameButton));
+  EXPECT_EQ(Data(d).GetMoney(), 500000);
+  Data(d).SubMoney(123456);
+  Data(d).AddCharm(9);
+  d.RunFrames(1);
+
+  d.Restart();
+  ASSERT_TRUE(TapFromTitle(d, kContinueButton));
+  EXPECT_EQ(Data(d).GetMoney(), 500000 - 123456);
+  EXPECT_EQ(Data(d).GetCharm(), 19);
+  EXPECT_EQ(d.Text("Canvas/MoneyButton/Text"), "<color=#5f2930>376544</color>");
+}
+
 TEST(StateInTheGame, ContinueAfterARestartRestoresTheNumbersExactly) {
   GameDriver d;
   NewGame(d);
