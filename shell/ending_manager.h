@@ -28,6 +28,9 @@ struct EndingDialouge {
   std::string charDialouge;
 };
 
+// The scripts of endings 0 to 5.
+std::vector<std::vector<EndingDialouge>> EndingScripts();
+
 // Ending numbers.
 enum EndingNumber {
   kEndingWeakness = 0,

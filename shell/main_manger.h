@@ -12,6 +12,8 @@
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "shell/room_view.h"
+#include "state/item_records.h"
+#include "state/xml_room_item_data.h"
 
 class AlbumManager;
 class Button;
@@ -30,8 +32,9 @@ class SoundManager;
 class StatusDisplayManager;
 class Text;
 class TutorialMagager;
+class InputField;
+class XmlGameItemData;
 class XmlRoomItemData;
-struct PlayerItem;
 
 // The pictures of one wearer; an empty name is no picture.
 struct CharacterClothState {
@@ -84,6 +87,11 @@ class MainManger : public Component {
   InventoryManager* invenM = nullptr;
   PhoneManager* phoneM = nullptr;
   XmlRoomItemData* xmlRoomItemData = nullptr;
+  // The owned items (clothes and interior in use), read until the inventory window exists.
+  XmlGameItemData* xmlGameItemData = nullptr;
+
+  // The room file's record, kept and not drawn from.
+  std::vector<RoomData> roomDataList;
 
   // The heroine on the main screen and the room views (main, behind the planner, the event's).
   Image* mainCharacterImage = nullptr;
@@ -114,7 +122,11 @@ class MainManger : public Component {
   GameObject* openingDialouge = nullptr;
   GameObject* nameInputWindow = nullptr;
   GameObject* nameInputWarningPopup = nullptr;
+  InputField* nameInputField = nullptr;
   int dialougeNum = 0;
+  // The main screen's labels: the heroine's name (plain text) and the calendar.
+  Text* playerNameText = nullptr;
+  Text* calendarText = nullptr;
 
   // End-of-week checks and rent.
   GameObject* sickWarningPopup = nullptr;
@@ -139,6 +151,8 @@ class MainManger : public Component {
   std::string questionnaireUrl;
 
   void Start() override;
+  // Keeps the name and calendar labels up to date while the main screen shows.
+  void Update() override;
 
   // Run set-up: New game and Continue.
   void ClearMainData();
@@ -186,11 +200,27 @@ class MainManger : public Component {
   // The line of the opening shown by call number `line` (0 to 15).
   static std::string_view OpeningLine(int line);
 
+  // The ending of the last week: the first character with enough affection whose ending scene
+  // exists (good or happy ending), else boss, almighty, rich or normal.
+  struct LastWeekEnding {
+    int ending;
+    int character;  // -1 for the main endings
+    bool operator==(const LastWeekEnding&) const = default;
+  };
+  static LastWeekEnding ChooseLastWeekEnding(const std::array<int, 6>& feeling,
+                                             const std::array<bool, 6>& hasScene, bool almighty,
+                                             bool rich);
+  // Whether character `character` has an ending scene to play.
+  bool HasEndingScene(int character) const;
+
  private:
   Routine StartPlayIE();
-  void ApplyToViews(void (*apply)(RoomView&, const RoomSprites&, int, int), int nn, int slot);
+  void StartPlay();
+  void PassPlayerName(std::string_view name);
+  const PlayerItemGroups* OwnedItems() const;
+  void DrawInterior(const PlayerItem& item, bool set);
   bool EndingUnderWay() const;
   int SnapshotCount() const;
   bool rentPaid_ = false;
-  bool namingDone_ = false;
+  bool startingPlay_ = false;
 };

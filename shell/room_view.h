@@ -67,12 +67,21 @@ RoomSprites DefaultRoomSprites();
 // Builds a room view under `parent` (a stretched object named `name`) and returns its images.
 RoomView BuildRoomView(Scene& scene, GameObject* parent, const char* name);
 
-// The default room: wall hidden, sprite 0 of every part, the first sky, every prop hidden.
+// The sprite list of room group GG; null for an unknown group.
+const std::vector<std::string>* RoomSpritesOf(const RoomSprites& sprites, int gg);
+// Whether item NN of group GG can be drawn: a known group, a sprite for NN, and for props a
+// slot that exists in the views and the record.
+bool RoomItemDrawable(const RoomSprites& sprites, int gg, int nn, int slot);
+
+// The default room: wall hidden, sprite 0 of every part, the sky of the first windows, every
+// prop hidden. RecordDefaultRoom sets the record the same way.
 void DrawDefaultRoom(RoomView& view, const RoomSprites& sprites);
-// Draws item NN of group GG (props at `slot`); false (nothing drawn) for an unknown group, an
-// item number without a sprite or a slot outside its group.
-bool DrawRoomItem(RoomView& view, CharacterRoomState* state, const RoomSprites& sprites, int gg,
-                  int nn, int slot);
-// Takes an item of group GG out of the view (props at `slot`).
-bool UndrawRoomItem(RoomView& view, CharacterRoomState* state, const RoomSprites& sprites, int gg,
+void RecordDefaultRoom(CharacterRoomState& state, const RoomSprites& sprites);
+// Item NN of group GG (props at `slot`), which RoomItemDrawable accepted.
+void DrawRoomItem(RoomView& view, const RoomSprites& sprites, int gg, int nn, int slot);
+void RecordRoomItem(CharacterRoomState& state, const RoomSprites& sprites, int gg, int nn,
                     int slot);
+// Takes an item of group GG out (props at `slot`): parts go back to sprite 0, the wall and props
+// hide; the record keeps the wall's sprite.
+void UndrawRoomItem(RoomView& view, const RoomSprites& sprites, int gg, int slot);
+void UnrecordRoomItem(CharacterRoomState& state, const RoomSprites& sprites, int gg, int slot);

@@ -63,6 +63,8 @@ class TitleManager : public Component {
   // The start button: shows the popup holding New game and Continue.
   void OnClickStartButton();
   void OnClickCloseStartPopup();
+  // The New game button: asks first when a run is in progress, then NewGameFunc.
+  void OnClickNewGameButton();
   // New game over a run in progress asks first; these are the warning's two buttons.
   void OnClickStartWarningYes();
   void OnClickStartWarningNo();
@@ -81,9 +83,9 @@ class TitleManager : public Component {
   Routine TitleLogoFadeInAndOutIE();
   Routine NewGameIE();
   Routine ContinueGameIE();
-  Routine EndStartIE();
   void SetLogoCoverAlpha(float alpha);
   void StartRun(Routine work);
+  void SetMoneyButtons(bool shown);
   bool starting_ = false;
   RoutineHandle logoRoutine_;
 };

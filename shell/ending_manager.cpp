@@ -1,0 +1,278 @@
+// EndingManager: the ending window, the four result pages and the way back to the title.
+#include "shell/ending_manager.h"
+#include "shell/scene_helpers.h"
+
+#include <fmt/format.h>
+
+#include "online/google_manager.h"
+#include "platform/formats.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "schedule/schedule_data_controller.h"
+#include "shell/button_manager.h"
+#include "shell/sound_manager.h"
+#include "shell/title_manager.h"
+#include "state/data_controller.h"
+#include "state/xml_album_data.h"
+#include "state/xml_player_schedule_data.h"
+
+using namespace SceneHelpers;
+
+namespace {
+
+constexpr std::array<const char*, kEndingCount> kEndingNames{"허약 엔딩", "적자 엔딩", "노말 엔딩",
+                                                             "부자 엔딩", "만능 엔딩", "사장 엔딩",
+                                                             "굿 엔딩",   "해피 엔딩"};
+// The album's main-ending entry of endings 0 to 5; -1 records none.
+constexpr std::array<int, kScriptedEndingCount> kAlbumEntry{0, 1, -1, 2, 3, 4};
+using Report = void (GoogleManager::*)();
+constexpr std::array<Report, kScriptedEndingCount> kEndingAchievement{
+    &GoogleManager::UnlockAchievement_36, &GoogleManager::UnlockAchievement_37,
+    &GoogleManager::UnlockAchievement_38, &GoogleManager::UnlockAchievement_34,
+    &GoogleManager::UnlockAchievement_33, &GoogleManager::UnlockAchievement_35};
+constexpr int kTitleMusic = 0;
+constexpr int kAlmightyMain = 900;
+constexpr int kAlmightyOther = 500;
+constexpr int kCharacterCount = 6;
+constexpr int kShopCount = 4;
+// A played slot: outcome digit, three-letter family, number, tag ("1ptj2_caf").
+constexpr size_t kShortestPlayedCode = 5;
+
+bool IsScripted(int ending) { return ending >= 0 && ending < kScriptedEndingCount; }
+
+}  // namespace
+
+EndingManager::EndingManager() : endingDialougeList(EndingScripts()) {}
+
+std::string_view EndingManager::EndingName(int ending) {
+  return ending >= 0 && ending < kEndingCount ? kEndingNames[ending] : std::string_view();
+}
+
+bool EndingManager::IsEndingShown() const {
+  return (endingWindow != nullptr && endingWindow->activeSelf()) ||
+         (endingResultTable != nullptr && endingResultTable->activeSelf());
+}
+
+void EndingManager::InitEndingWindow(int _endingNum) {
+  // One ending per run: a second call (a later check of the same week end) changes nothing.
+  if (IsEndingShown()) {
+    Log::Warnf("ending {} asked for while ending {} is shown; ignored", _endingNum, endingNum);
+    return;
+  }
+  leaving_ = false;
+  SetActive(endingWindow, true);
+  SetActive(endingResultTable, false);
+  endingNum = _endingNum;
+  endingDialougeCount = 0;
+  resultTableCount = 0;
+  if (IsScripted(_endingNum)) {
+    if (endingIllust != nullptr) {
+      endingIllust->color = Color{1, 1, 1, 1};
+      endingIllust->sprite = endingIllustSprite[_endingNum];
+    }
+    if (endingDialougeButton != nullptr) endingDialougeButton->gameObject->SetActive(true);
+    if (endingPopupText != nullptr) endingPopupText->gameObject->SetActive(false);
+    OnClickEndingDialougeButton();
+    RecordMainEnding(_endingNum);
+  } else if (_endingNum == kEndingGood || _endingNum == kEndingHappy) {
+    if (endingIllust != nullptr) {
+      endingIllust->color = Color{0, 0, 0, 1};
+      endingIllust->sprite.clear();
+    }
+    if (endingDialougeButton != nullptr) endingDialougeButton->gameObject->SetActive(false);
+    if (endingPopupText != nullptr) {
+      endingPopupText->gameObject->SetActive(true);
+      endingPopupText->text = std::string(EndingName(_endingNum));
+    }
+  }
+}
+
+void EndingManager::RecordMainEnding(int ending) {
+  int entry = kAlbumEntry[ending];
+  if (entry < 0 || xmlAlbumData == nullptr) return;
+  std::vector<EventIllustData>& pages = xmlAlbumData->GetData2();
+  if (pages.empty()) {
+    Log::Warn("the album has no main-ending page; the ending is not counted");
+    return;
+  }
+  pages[0].EventIllust[entry] += 1;
+  if (auto saved = xmlAlbumData->SaveData2(pages); !saved) {
+    Log::Errorf("the album could not be saved: {}", saved.error().message);
+  }
+}
+
+void EndingManager::OnClickEndingDialougeButton() {
+  if (!IsScripted(endingNum)) return;
+  const std::vector<EndingDialouge>& script = endingDialougeList[endingNum];
+  if (endingDialougeCount >= static_cast<int>(script.size())) {
+    InitResultTable();
+    return;
+  }
+  const EndingDialouge& line = script[endingDialougeCount];
+  GameObject* button = endingDialougeButton != nullptr ? endingDialougeButton->gameObject : nullptr;
+  SetText(LabelAt(button, 0), line.charName);
+  SetText(LabelAt(button, 1), line.charDialouge);
+  ++endingDialougeCount;
+}
+
+void EndingManager::OnClickEndingWindow() { InitResultTable(); }
+
+void EndingManager::InitResultTable() {
+  resultTableCount = std::clamp(resultTableCount, 0, kResultPageCount - 1);
+  int page = resultTableCount;
+  SetActive(endingResultTable, true);
+  if (nextButton_Result != nullptr) nextButton_Result->gameObject->SetActive(page != 3);
+  if (pastButton_Result != nullptr) pastButton_Result->gameObject->SetActive(page != 0);
+  SetText(playerNameText, settings().GetString("PlayerName", ""));
+  for (int i = 0; i < kResultPageCount; ++i) SetActive(resultObj[i], i == page);
+  switch (page) {
+    case 0:
+      FillStatusPage();
+      break;
+    case 1:
+      FillJobPage();
+      break;
+    case 2:
+      FillShopPage();
+      break;
+    default:
+      FillEndingPage();
+      break;
+  }
+}
+
+void EndingManager::OnClickNextButton() {
+  if (resultTableCount >= kResultPageCount - 1) return;
+  ++resultTableCount;
+  InitResultTable();
+}
+
+void EndingManager::OnClickPasttButton() {
+  if (resultTableCount <= 0) return;
+  --resultTableCount;
+  InitResultTable();
+}
+
+void EndingManager::FillStatusPage() {
+  if (dataC == nullptr) return;
+  const std::array<int, kResultStatusRows> values{
+      dataC->GetStrength(), dataC->GetMental(),      dataC->GetDexterity(), dataC->GetSpeak(),
+      dataC->GetCharm(),    dataC->GetSensitivity(), dataC->GetPopular(),   dataC->GetSick()};
+  for (int i = 0; i < kResultStatusRows; ++i) {
+    GameObject* row = statusObj_resultObj0[i];
+    if (row == nullptr) continue;
+    SetText(LabelAt(row, 1), std::to_string(values[i]));
+    if (Slider* slider = row->GetComponentInChildren<Slider>(true)) {
+      slider->SetValue(values[i] / kResultSliderMax);
+    }
+  }
+}
+
+ResultCounts EndingManager::CountResults(const std::vector<PlayerScheduleData>& weeks) {
+  ResultCounts c;
+  for (size_t i = 0; i < weeks.size(); ++i) {
+    for (size_t j = 0; j < weeks[i].weekData.size(); ++j) {
+      const std::string& code = weeks[i].weekData[j];
+      if (code.size() < kShortestPlayedCode || code[0] < '0' || code[0] > '2') continue;
+      int outcome = code[0] - '0';
+      std::string_view family = std::string_view(code).substr(1, 3);
+      if (family == "ptj") {
+        Log::Infof("scheDataC.playScheData[{}].weekData[{}] = {}", i, j, code);
+        ++c.jobs;
+        ++c.jobOutcomes[outcome];
+      } else if (family == "edu") {
+        ++c.lessons;
+        if (outcome > 0) ++c.lessonOutcomes[outcome - 1];
+      } else if (family == "sto" && code[4] >= '1' && code[4] <= '4') {
+        ++c.shopShifts[code[4] - '1'];
+      }
+    }
+  }
+  return c;
+}
+
+void EndingManager::FillJobPage() {
+  if (dataC == nullptr) return;
+  ResultCounts c = scheDataC != nullptr && scheDataC->playScheData
+                       ? CountResults(*scheDataC->playScheData)
+                       : ResultCounts{};
+  GameObject* panel = resultObj[1];
+  SetText(LabelAt(panel, 1), std::to_string(c.jobs));
+  SetText(LabelAt(panel, 3),
+          fmt::format("{}\n{}\n{}", c.jobOutcomes[0], c.jobOutcomes[1], c.jobOutcomes[2]));
+  SetText(LabelAt(panel, 5), std::to_string(c.lessons));
+  SetText(LabelAt(panel, 7), fmt::format("{}\n{}", c.lessonOutcomes[0], c.lessonOutcomes[1]));
+  SetText(LabelAt(panel, 9),
+          fmt::format("<color=#191ff0>+ {}</color>", FormatGrouped(dataC->GetIncome())));
+  SetText(LabelAt(panel, 11),
+          fmt::format("<color=#f22323>- {}</color>", FormatGrouped(dataC->GetExpenses())));
+}
+
+void EndingManager::FillShopPage() {
+  if (dataC == nullptr) return;
+  ResultCounts c = scheDataC != nullptr && scheDataC->playScheData
+                       ? CountResults(*scheDataC->playScheData)
+                       : ResultCounts{};
+  std::string shopNames, shopCounts;
+  for (int i = 0; i < kShopCount; ++i) {
+    if (dataC->GetStore(i) == 1) {
+      shopNames += fmt::format("가게{}", i + 1);
+      shopCounts += std::to_string(c.shopShifts[i]);
+    }
+    if (i < kShopCount - 1) {
+      shopNames += "\n";
+      shopCounts += "\n";
+    }
+  }
+  std::string names, feelings;
+  for (int i = 0; i < kCharacterCount; ++i) {
+    if (dataC->GetGoodFeeling(i) > 0) {
+      names += fmt::format("남주{}", i + 1);
+      feelings += std::to_string(dataC->GetGoodFeeling(i));
+    }
+    if (i < kCharacterCount - 1) {
+      names += "\n";
+      feelings += "\n";
+    }
+  }
+  GameObject* panel = resultObj[2];
+  SetText(LabelAt(panel, 1), shopNames);
+  SetText(LabelAt(panel, 2), shopCounts);
+  SetText(LabelAt(panel, 4), names);
+  SetText(LabelAt(panel, 5), feelings);
+}
+
+void EndingManager::FillEndingPage() {
+  SetText(endingNum_resultObj3, fmt::format("ENDING {}.", endingNum));
+  SetText(endingName_resultObj3, std::string(EndingName(endingNum)));
+  if (googleM != nullptr && IsScripted(endingNum)) (googleM->*kEndingAchievement[endingNum])();
+}
+
+void EndingManager::OnClickGotToTitle() {
+  if (leaving_) return;
+  leaving_ = true;
+  SetActive(endingWindow, false);
+  SetActive(endingResultTable, false);
+  SetActive(mainWindow, false);
+  SetNextRoundState();
+}
+
+void EndingManager::SetNextRoundState() {
+  if (dataC != nullptr) dataC->SetNextRoundStatusData();
+  if (scheDataC != nullptr) scheDataC->SetNextRoundScheduleData();
+  if (titleM != nullptr) {
+    titleM->SetContinueButtonActive();
+    titleM->DisabledMoneyButton();
+    if (buttonM != nullptr) buttonM->SetCurrentBackButton(titleM->backButton_Title);
+  }
+  if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
+}
+
+bool EndingManager::CheckAlmightyStatus() const {
+  if (dataC == nullptr) return false;
+  return dataC->GetStrength() >= kAlmightyMain && dataC->GetMental() >= kAlmightyMain &&
+         dataC->GetDexterity() >= kAlmightyOther && dataC->GetSpeak() >= kAlmightyOther &&
+         dataC->GetCharm() >= kAlmightyOther && dataC->GetSensitivity() >= kAlmightyOther &&
+         dataC->GetPopular() >= kAlmightyOther;
+}

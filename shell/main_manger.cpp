@@ -1,0 +1,212 @@
+// MainManger, the drawing half: sprite tables, the wearers' clothes and the room from the items
+// in use, the calendar labels and the pictures other windows read.
+#include "shell/main_manger.h"
+
+#include <fmt/format.h>
+
+#include "items/item_codes.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+#include "state/data_controller.h"
+#include "state/xml_game_item_data.h"
+#include "state/xml_room_item_data.h"
+
+namespace {
+
+constexpr int kWeeksPerYear = 16;
+constexpr int kWeeksPerSeason = 4;
+constexpr std::array<const char*, 4> kSeasonWithWeek{"년째\n봄/", "년째\n여름/", "년째\n가을/",
+                                                     "년째\n겨울/"};
+constexpr std::array<const char*, 4> kSeasonOnly{"년째 봄", "년째 여름", "년째 가을", "년째 겨울"};
+// The room's width when the extension is owned, as a multiple of the screen's.
+constexpr float kExtendedRoomWidth = 1.5f;
+
+const CharacterClothState kNoClothes;
+
+std::string At(const std::vector<std::vector<std::string>>& table, int row, int index) {
+  if (row < 0 || row >= static_cast<int>(table.size())) return {};
+  const std::vector<std::string>& list = table[row];
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : std::string();
+}
+
+void ShowSprite(Image* image, const std::string& sprite) {
+  if (image == nullptr) return;
+  image->sprite = sprite;
+  image->enabled = !sprite.empty();
+}
+
+int Season(int weeks) { return ((weeks / kWeeksPerSeason) % 4 + 4) % 4; }
+
+}  // namespace
+
+void MainManger::Start() {
+  if (xmlRoomItemData != nullptr) roomDataList = xmlRoomItemData->GetPlayerRoomData();
+  auto column = [this](std::vector<std::string> WearerSprites::*list) {
+    std::vector<std::vector<std::string>> table;
+    for (const WearerSprites& w : wearerSprites) table.push_back(w.*list);
+    return table;
+  };
+  totalStandingSprite = column(&WearerSprites::standing);
+  totalClothSprite = column(&WearerSprites::cloth);
+  totalHairSprite = column(&WearerSprites::hair);
+  totalFaceSprite = column(&WearerSprites::face);
+  totalSubFaceSprite = column(&WearerSprites::subFace);
+  auto sideColumn = [this](std::vector<std::string> SideCharacterSprites::*list) {
+    std::vector<std::vector<std::string>> table;
+    for (const SideCharacterSprites& s : sideCharacterSprites) table.push_back(s.*list);
+    return table;
+  };
+  subCharStandingSprite = sideColumn(&SideCharacterSprites::standing);
+  subCharFaceSprite = sideColumn(&SideCharacterSprites::face);
+  subCharSubFaceSprite = sideColumn(&SideCharacterSprites::subFace);
+  ClearCharacterClothStateData();
+}
+
+// Run set-up.
+
+void MainManger::ClearMainData() {
+  // The phone and the inventory clear their own data once they are in the scene.
+  ClearCharacterClothStateData();
+  InitMainCharacterCloth();
+  ClearMyRoomState();
+}
+
+void MainManger::InitMainData() {
+  ClearCharacterClothStateData();
+  InitCharacterClothStateDataByInvertory();
+  InitMainCharacterCloth();
+  ClearMyRoomState();
+  InitMyRoomStateDataAndState();
+  if (dataC != nullptr) PassPlayerName(dataC->GetPlayerName());
+}
+
+void MainManger::ClearCharacterClothStateData() {
+  charClothState.assign(kWearerCount, {});
+  for (int i = 0; i < kWearerCount; ++i) {
+    charClothState[i].charStianding = At(totalStandingSprite, i, 0);
+    charClothState[i].charCloth = At(totalClothSprite, i, 0);
+    // The default outfit's hair, so that nobody is drawn bald before the first change of clothes.
+    charClothState[i].charHair = At(totalHairSprite, i, 0);
+  }
+}
+
+const PlayerItemGroups* MainManger::OwnedItems() const {
+  return xmlGameItemData != nullptr ? &xmlGameItemData->GetPlayerItemData() : nullptr;
+}
+
+void MainManger::InitCharacterClothStateDataByInvertory() {
+  const PlayerItemGroups* owned = OwnedItems();
+  if (owned == nullptr || owned->size() <= kClothesGroup) return;
+  for (const PlayerItem& item : (*owned)[kClothesGroup]) {
+    if (item.InUse != ItemCodes::kInUse) continue;
+    std::optional<int> wearer = ItemCodes::WearerOf(item.Code);
+    std::optional<int> outfit = ItemCodes::OutfitOf(item.Code);
+    std::string cloth = wearer && outfit ? At(totalClothSprite, *wearer, *outfit - 1) : "";
+    if (cloth.empty()) {
+      Log::Warnf("worn outfit {} has no picture; left out", item.Code);
+      continue;
+    }
+    charClothState[*wearer].charCloth = cloth;
+    charClothState[*wearer].charHair = At(totalHairSprite, *wearer, *outfit - 1);
+  }
+}
+
+void MainManger::InitMainCharacterCloth() {
+  const CharacterClothState& heroine = GetCharacterClothState(0);
+  ShowSprite(mainCharacterImage, heroine.charStianding);
+  ShowSprite(characterCloth, heroine.charCloth);
+  ShowSprite(characterHair, heroine.charHair);
+}
+
+void MainManger::ClearMyRoomState() {
+  bool extended = dataC != nullptr && dataC->GetRoomExtend() == 1;
+  if (myRoomScrollRect != nullptr) {
+    myRoomScrollRect->horizontal = extended;
+    if (GameObject* content = myRoomScrollRect->content) {
+      content->transform.anchorMax.x = extended ? kExtendedRoomWidth : 1;
+      content->transform.anchoredPosition.x = 0;
+    }
+  }
+  for (RoomView* view : {&mainRoom, &scheRoom, &eventRoom}) DrawDefaultRoom(*view, roomSprites);
+  RecordDefaultRoom(charRoomState, roomSprites);
+}
+
+void MainManger::InitMyRoomStateDataAndState() {
+  const PlayerItemGroups* owned = OwnedItems();
+  if (owned == nullptr || owned->size() <= kInteriorGroup) return;
+  for (const PlayerItem& item : (*owned)[kInteriorGroup]) {
+    if (item.InUse > 0) DrawInterior(item, true);
+  }
+}
+
+void MainManger::SetInteriorItem(const PlayerItem& _setItem) { DrawInterior(_setItem, true); }
+
+void MainManger::UnSetInteriorItem(const PlayerItem& _setItem) { DrawInterior(_setItem, false); }
+
+void MainManger::DrawInterior(const PlayerItem& item, bool set) {
+  std::optional<int> gg = ItemCodes::RoomGroupOf(item.Code);
+  std::optional<int> nn = ItemCodes::RoomNumberOf(item.Code);
+  int slot = item.InUse - ItemCodes::kPlacedBase;
+  if (!gg || !nn || !RoomItemDrawable(roomSprites, *gg, set ? *nn : 1, slot)) {
+    Log::Warnf("room item {} (in use {}) cannot be drawn; left out", item.Code, item.InUse);
+    return;
+  }
+  for (RoomView* view : {&mainRoom, &scheRoom, &eventRoom}) {
+    if (set) {
+      DrawRoomItem(*view, roomSprites, *gg, *nn, slot);
+    } else {
+      UndrawRoomItem(*view, roomSprites, *gg, slot);
+    }
+  }
+  if (set) {
+    RecordRoomItem(charRoomState, roomSprites, *gg, *nn, slot);
+  } else {
+    UnrecordRoomItem(charRoomState, roomSprites, *gg, slot);
+  }
+}
+
+// What other windows read.
+
+const CharacterClothState& MainManger::GetCharacterClothState(int _charNum) const {
+  if (_charNum < 0 || _charNum >= static_cast<int>(charClothState.size())) return kNoClothes;
+  return charClothState[_charNum];
+}
+
+std::string MainManger::GetCharacterFace(int _charNum, int _faceNum) const {
+  return At(totalFaceSprite, _charNum, _faceNum);
+}
+
+std::string MainManger::GetCharacterSubFace(int _charNum, int _subFaceNum) const {
+  return At(totalSubFaceSprite, _charNum, _subFaceNum);
+}
+
+std::string MainManger::GetSubCharacterStanding(int _charNum) const {
+  return At(subCharStandingSprite, _charNum, 0);
+}
+
+std::string MainManger::GetSubCharacterFace(int _charNum, int _faceNum) const {
+  return At(subCharFaceSprite, _charNum, _faceNum);
+}
+
+std::string MainManger::GetSubCharacterSubFace(int _charNum, int _faceNum) const {
+  return At(subCharSubFaceSprite, _charNum, _faceNum);
+}
+
+std::string MainManger::GetYearSeasonWeek(int _weekCount) {
+  return fmt::format("{}{}{}주차", _weekCount / kWeeksPerYear + 1,
+                     kSeasonWithWeek[Season(_weekCount)], _weekCount % kWeeksPerSeason + 1);
+}
+
+std::string MainManger::GetYearSeason(int _weekCount) {
+  return fmt::format("{}{}", _weekCount / kWeeksPerYear + 1, kSeasonOnly[Season(_weekCount)]);
+}
+
+void MainManger::Update() {
+  if (mainWindow == nullptr || !mainWindow->activeInHierarchy() || dataC == nullptr) return;
+  auto refresh = [](Text* label, const std::string& text) {
+    if (label != nullptr && label->text != text) label->text = text;
+  };
+  refresh(playerNameText, dataC->GetPlayerName());
+  int weeks = dataC->playerStatusList ? static_cast<int>(dataC->playerStatusList->size()) : 0;
+  refresh(calendarText, GetYearSeasonWeek(weeks));
+}

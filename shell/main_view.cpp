@@ -1,0 +1,300 @@
+// The main window: the room, the heroine, her name and the calendar, the menu, the start tips,
+// and the sickness and rent popups.
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "items/item_codes.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "shell/main_manger.h"
+#include "shell/shell_views.h"
+#include "shell/tutorial_magager.h"
+#include "shell/view_kit.h"
+
+using namespace ViewKit;
+
+namespace {
+
+// Wearers' sprite tags: the heroine, then characters 0 to 5.
+constexpr std::array<const char*, MainManger::kWearerCount> kWearerTags{"Main", "JH", "SJ", "DY",
+                                                                        "HM",   "JW", "GE"};
+constexpr std::array<const char*, MainManger::kSideCharacterCount> kSideTags{"s1Chief",
+                                                                             "s2Customer"};
+constexpr int kFaceCount = 8;
+constexpr int kSubFaceCount = 4;
+constexpr const char* kWelcomeTip =
+    "플로리스트를 꿈꾸는 4년이 시작됐어요!\n화면을 터치하면 다음 안내로 넘어가요.";
+constexpr const char* kScheduleTip = "여기에서 한 주의 <color=#FF93A6>스케쥴</color>을 짜요!";
+constexpr const char* kDayTip = "<color=#FFB165>평일</color> 칸부터 차례로 채워 보세요.";
+constexpr const char* kOverCostText = "병원비(10만 골드)가 부족해서\n오늘은 집에서 쉬기로 했어요.";
+constexpr const char* kDebtWarning = "월세를 내면 적자가 돼요. 주의해 주세요!";
+
+std::vector<std::string> Numbered(std::string_view prefix, int from, int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}_{:02}", prefix, from + i));
+  return names;
+}
+
+void FillSpriteLists(MainManger& m) {
+  for (int w = 0; w < MainManger::kWearerCount; ++w) {
+    // The heroine and characters 0 and 1 change clothes; the others wear one outfit.
+    int outfits = w < ItemCodes::kWearerCount ? ItemCodes::kOutfitsPerWearer : 1;
+    WearerSprites& s = m.wearerSprites[w];
+    s.standing = {fmt::format("standingSprite_{}", kWearerTags[w])};
+    s.cloth = Numbered(fmt::format("clothSprite_{}", kWearerTags[w]), 1, outfits);
+    s.hair = Numbered(fmt::format("hairSprite_{}", kWearerTags[w]), 1, outfits);
+    s.face = Numbered(fmt::format("faceSprite_{}", kWearerTags[w]), 0, kFaceCount);
+    s.subFace = Numbered(fmt::format("subFaceSprite_{}", kWearerTags[w]), 0, kSubFaceCount);
+  }
+  for (int c = 0; c < MainManger::kSideCharacterCount; ++c) {
+    SideCharacterSprites& s = m.sideCharacterSprites[c];
+    s.standing = {fmt::format("standingSprite_{}", kSideTags[c])};
+    s.face = Numbered(fmt::format("faceSprite_{}", kSideTags[c]), 0, kFaceCount);
+    s.subFace = Numbered(fmt::format("subFaceSprite_{}", kSideTags[c]), 0, kSubFaceCount);
+  }
+  m.roomSprites = DefaultRoomSprites();
+}
+
+Image* Figure(Scene& scene, GameObject* parent, const char* name) {
+  Image* image = Panel(scene, parent, name, RectTransform::Stretch(), kWhite, 0);
+  image->raycastTarget = false;
+  image->preserveAspect = true;
+  return image;
+}
+
+void BuildRoomAndHeroine(Scene& scene, GameObject* window, MainManger& m) {
+  GameObject* room = Node(scene, window, "MyRoom", Area(0, 0.13f, 1, 0.71f));
+  room->AddComponent<Image>()->color = kCream;
+  ScrollRect* scroll = room->AddComponent<ScrollRect>();
+  scroll->vertical = false;
+  GameObject* content = Node(scene, room, "Content", Area(0, 0, 1, 1));
+  scroll->content = content;
+  m.myRoomScrollRect = scroll;
+  m.mainRoom = BuildRoomView(scene, content, "Room");
+  GameObject* heroine = Node(scene, content, "Heroine", Area(0.3f, 0.3f, 0.7f, 1));
+  m.mainCharacterImage = Figure(scene, heroine, "mainCharacterImage");
+  m.characterCloth = Figure(scene, heroine, "characterCloth");
+  m.characterHair = Figure(scene, heroine, "characterHair");
+}
+
+void BuildTopBar(Scene& scene, GameObject* window, MainManger& m) {
+  Image* card = Panel(scene, window, "NameCard", RectTransform::Box({0, 0}, {24, 24}, {300, 130}),
+                      kWhite, kRadius);
+  card->raycastTarget = false;
+  m.playerNameText =
+      Label(scene, card->gameObject, "PlayerName", RectTransform::Box({0, 0}, {24, 14}, {260, 44}),
+            "", kBodySize, TextAnchor::MiddleLeft);
+  m.playerNameText->bold = true;
+  m.playerNameText->richText = false;  // the player's own text, never markup
+  m.calendarText =
+      Label(scene, card->gameObject, "Calendar", RectTransform::Box({0, 0}, {24, 60}, {260, 64}),
+            "", kSmallSize, TextAnchor::UpperLeft);
+  m.optionButton_Main =
+      TextButton(scene, window, "OptionButton", RectTransform::Box({1, 0}, {-24, 24}, {96, 96}),
+                 "설정", false, kSmallSize);
+}
+
+void BuildMenu(Scene& scene, GameObject* window, MainManger& m) {
+  TextButton(scene, window, "ScheduleButton", RectTransform::Box({0.5f, 1}, {0, -250}, {640, 110}),
+             "스케쥴 짜기", true, 36)
+      ->onClick.AddListener([&m] { m.ScheduleWriteCondition(); });
+  struct Entry {
+    const char* name;
+    const char* text;
+  };
+  constexpr std::array<Entry, 5> kMenu{{{"ResumeButton", "이력서"},
+                                        {"StatusButton", "상태"},
+                                        {"ShopButton", "상점"},
+                                        {"InvenButton", "가방"},
+                                        {"PhoneButton", "휴대폰"}}};
+  for (size_t i = 0; i < kMenu.size(); ++i) {
+    TextButton(scene, window, kMenu[i].name,
+               RectTransform::Box({0, 1}, {40 + 130.0f * i, -116}, {120, 100}), kMenu[i].text,
+               false, 26);
+  }
+  TextButton(scene, window, "QuestionnaireButton",
+             RectTransform::Box({1, 1}, {-24, -24}, {200, 60}), "설문 참여", false, 22)
+      ->onClick.AddListener([&m] { m.OnClickQuestionnaireButton(); });
+}
+
+GameObject* TipBubble(Scene& scene, GameObject* parent, const char* name, RectTransform rect,
+                      Text** label) {
+  Image* bubble = Panel(scene, parent, name, rect, kWhite, kRadius);
+  bubble->raycastTarget = false;
+  *label = Label(scene, bubble->gameObject, "Tip", RectTransform::Stretch(28, 20, 28, 20), "", 26);
+  (*label)->lineSpacing = 1.2f;
+  return bubble->gameObject;
+}
+
+void BuildTutorial(Scene& scene, GameObject* window, TutorialMagager& t) {
+  Image* dim = Panel(scene, window, "MainTutorial", RectTransform::Stretch(), kDim, 0);
+  t.mainTutoralObject = dim->gameObject;
+  t.mainClickImage = dim->gameObject->AddComponent<Button>();
+  t.mainClickImage->onClick.AddListener([&t] { t.SetMainTutorail(); });
+  Text* welcome = nullptr;
+  t.startTutorialPanel =
+      TipBubble(scene, dim->gameObject, "StartTutorialPanel",
+                RectTransform::Box({0.5f, 0.5f}, {0, -80}, {620, 220}), &welcome);
+  welcome->text = kWelcomeTip;
+  t.mainTutroialPanel = Node(scene, dim->gameObject, "MainTutorialPanel", RectTransform::Stretch());
+  t.resumeObj = TipBubble(scene, t.mainTutroialPanel, "ResumeTip",
+                          RectTransform::Box({0.5f, 1}, {0, -250}, {640, 200}), &t.resumtTutorial);
+  t.scheduleObj =
+      TipBubble(scene, t.mainTutroialPanel, "ScheduleTip",
+                RectTransform::Box({0.5f, 1}, {0, -380}, {640, 110}), &t.scheduleTutorial);
+  t.scheduleTutorial->text = kScheduleTip;
+  t.scheduleObj->SetActive(false);
+  t.mainTutroialPanel->SetActive(false);
+  t.startTutorialPanel->SetActive(false);
+  dim->gameObject->SetActive(false);
+}
+
+// The planner's tips: a hidden layer the planner's taps step through.
+void BuildScheduleTutorial(Scene& scene, GameObject* window, TutorialMagager& t) {
+  Image* dim = Panel(scene, window, "ScheduleTutorial", RectTransform::Stretch(), kDim, 0);
+  t.scheTutoralObject = dim->gameObject;
+  t.scheClickImage = dim->gameObject->AddComponent<Button>();
+  t.scheClickImage->onClick.AddListener([&t] { t.SetScheduleTutorial(); });
+  t.scheTutroialPanel =
+      Node(scene, dim->gameObject, "ScheduleTutorialPanel", RectTransform::Stretch());
+  t.inputObj = TipBubble(scene, t.scheTutroialPanel, "InputTip",
+                         RectTransform::Box({0.5f, 0.5f}, {0, 200}, {640, 160}), &t.inputTutroial);
+  t.dayObj = TipBubble(scene, t.scheTutroialPanel, "DayTip",
+                       RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 110}), &t.dayTutroial);
+  t.dayTutroial->text = kDayTip;
+  t.scheStartObj =
+      TipBubble(scene, t.scheTutroialPanel, "StartTip",
+                RectTransform::Box({0.5f, 1}, {0, -200}, {640, 130}), &t.startTutroial);
+  t.dayObj->SetActive(false);
+  t.scheStartObj->SetActive(false);
+  dim->gameObject->SetActive(false);
+}
+
+GameObject* MessagePopup(Scene& scene, GameObject* parent, const char* name, const char* text,
+                         float height, std::function<void()> onClose) {
+  GameObject* popup =
+      Popup(scene, parent, name, RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, height}));
+  GameObject* panel = PanelOf(popup);
+  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), text)
+      ->lineSpacing = 1.2f;
+  TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
+             "확인", true)
+      ->onClick.AddListener(std::move(onClose));
+  return popup;
+}
+
+void BuildSickPopups(Scene& scene, GameObject* window, MainManger& m) {
+  m.sickWarningPopup = Popup(scene, window, "SickWarningPopup",
+                             RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 460}));
+  GameObject* panel = PanelOf(m.sickWarningPopup);
+  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 50, kMargin, 170), "")->lineSpacing =
+      1.3f;
+  TextButton(scene, panel, "HomeButton", RectTransform::Box({0, 1}, {40, -40}, {260, 100}),
+             "집에서 쉬기", false)
+      ->onClick.AddListener([&m] { m.SelectSickSchedule(false); });
+  TextButton(scene, panel, "HospitalButton", RectTransform::Box({1, 1}, {-40, -40}, {260, 100}),
+             "병원 가기", true)
+      ->onClick.AddListener([&m] { m.SelectSickSchedule(true); });
+  m.sickOverCostPopup = MessagePopup(scene, window, "SickOverCostPopup", kOverCostText, 380,
+                                     [&m] { m.sickOverCostPopup->SetActive(false); });
+}
+
+// One rent choice: a card with its marking fill and two labels (amount, effect).
+Button* RentCard(Scene& scene, GameObject* panel, const char* name, float x, int rent,
+                 MainManger& m) {
+  Image* card =
+      Panel(scene, panel, name, RectTransform::Box({0, 0}, {x, 190}, {176, 190}), kWhite, 24);
+  Button* button = card->gameObject->AddComponent<Button>();
+  button->onClick.AddListener([&m, rent] { m.SelectMonthlRent(rent); });
+  Image* mark = Panel(scene, card->gameObject, "Mark", RectTransform::Stretch(), kBlush, 24);
+  mark->raycastTarget = false;
+  mark->enabled = false;
+  Label(scene, card->gameObject, "Amount", Area(0, 0.12f, 1, 0.5f), "", kBodySize)->bold = true;
+  Label(scene, card->gameObject, "Effect", Area(0, 0.5f, 1, 0.88f), "", kSmallSize);
+  return button;
+}
+
+Text* MoneyRow(Scene& scene, GameObject* panel, const char* name, const char* caption, float y,
+               Text** captionLabel = nullptr) {
+  Text* left = Label(scene, panel, fmt::format("{}Caption", name),
+                     RectTransform::Box({0, 0}, {60, y}, {260, 50}), caption, kBodySize,
+                     TextAnchor::MiddleLeft);
+  if (captionLabel != nullptr) *captionLabel = left;
+  return Label(scene, panel, name, RectTransform::Box({1, 0}, {-60, y}, {300, 50}), "", kBodySize,
+               TextAnchor::MiddleRight);
+}
+
+void BuildRentPopups(Scene& scene, GameObject* window, MainManger& m) {
+  m.monthlyRentSelectPopup = Popup(scene, window, "MonthlyRentSelectPopup",
+                                   RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 860}));
+  GameObject* panel = PanelOf(m.monthlyRentSelectPopup);
+  m.monthlyRentTimeText = Label(scene, panel, "TimeText",
+                                RectTransform::Box({0.5f, 0}, {0, 40}, {560, 60}), "", kTitleSize);
+  m.monthlyRentTimeText->bold = true;
+  m.SelectMonthlyRentText =
+      Label(scene, panel, "SelectText", RectTransform::Box({0.5f, 0}, {0, 110}, {580, 50}), "", 26);
+  m.rent30 = RentCard(scene, panel, "Rent15", 40, 15, m);
+  m.rent50 = RentCard(scene, panel, "Rent30", 232, 30, m);
+  m.rent70 = RentCard(scene, panel, "Rent50", 424, 50, m);
+  m.currentMoney = MoneyRow(scene, panel, "CurrentMoney", "소지금", 420);
+  m.SelectMoney = MoneyRow(scene, panel, "SelectMoney", "월세", 480);
+  Panel(scene, panel, "Divider", RectTransform::Box({0.5f, 0}, {0, 545}, {520, 3}), kBlush, 0)
+      ->raycastTarget = false;
+  Text* tag = nullptr;
+  m.resultMoney = MoneyRow(scene, panel, "ResultMoney", "", 565, &tag);
+  m.resultMoneyTag = tag;
+  Text* warning =
+      Label(scene, panel, "LossWarning", RectTransform::Box({0.5f, 0}, {0, 635}, {580, 44}),
+            kDebtWarning, kSmallSize, TextAnchor::MiddleCenter, Color::Rgb(0xf22323));
+  m.rossWarningText = warning->gameObject;
+  TextButton(scene, panel, "InformationButton", RectTransform::Box({0, 1}, {40, -40}, {240, 100}),
+             "월세 안내", false)
+      ->onClick.AddListener([&m] { m.OpenMonthlyRentInformationPopup(); });
+  TextButton(scene, panel, "ConfirmButton", RectTransform::Box({1, 1}, {-40, -40}, {300, 100}),
+             "지불하기", true)
+      ->onClick.AddListener([&m] { m.ConfirmMonthlyRent(); });
+
+  m.monthlyRentResultPopup = MessagePopup(scene, window, "MonthlyRentResultPopup", "", 360,
+                                          [&m] { m.CloseMonthlyRetnPopup(); });
+  m.monthlyRentResultText = PanelOf(m.monthlyRentResultPopup)->GetComponentInChildren<Text>(true);
+  m.monthlyRentInformationPopup =
+      MessagePopup(scene, window, "MonthlyRentInformationPopup", "", 620,
+                   [&m] { m.monthlyRentInformationPopup->SetActive(false); });
+}
+
+}  // namespace
+
+void BuildMainView(Scene& scene, MainManger& m, TutorialMagager& t) {
+  FillSpriteLists(m);
+  GameObject* window =
+      Panel(scene, scene.Find("Canvas"), "MainWindow", RectTransform::Stretch(), kCream, 0)
+          ->gameObject;
+  m.mainWindow = window;
+  BuildRoomAndHeroine(scene, window, m);
+  BuildTopBar(scene, window, m);
+  BuildMenu(scene, window, m);
+  BuildTutorial(scene, window, t);
+  BuildScheduleTutorial(scene, window, t);
+  BuildSickPopups(scene, window, m);
+  BuildRentPopups(scene, window, m);
+  window->SetActive(false);
+}
+
+void BuildMoneyButtons(Scene& scene) {
+  GameObject* canvas = scene.Find("Canvas");
+  struct Entry {
+    const char* name;
+    const char* unit;
+    float y;
+  };
+  for (const Entry& e : {Entry{"MoneyButton", "G", 24}, Entry{"CashButton", "♥", 80}}) {
+    Button* b = TextButton(scene, canvas, e.name,
+                           RectTransform::Box({1, 0}, {-136, e.y}, {250, 50}), "0", false, 26);
+    b->gameObject->Find("Text")->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
+    Label(scene, b->gameObject, "Unit", RectTransform::Box({0, 0.5f}, {14, 0}, {40, 40}), e.unit,
+          26, TextAnchor::MiddleCenter, kRose)
+        ->bold = true;
+    b->gameObject->SetActive(false);
+  }
+}

@@ -1,0 +1,89 @@
+// The opening dialogue of a new run and the name input.
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "shell/main_manger.h"
+#include "shell/shell_views.h"
+#include "shell/view_kit.h"
+
+using namespace ViewKit;
+
+namespace {
+
+constexpr const char* kNameTitle = "주인공의 이름을 알려 주세요";
+constexpr const char* kNameHint = "이름은 이야기 속에서 계속 불려요.";
+constexpr const char* kNamePlaceholder = "이름 입력";
+constexpr const char* kNameWarning = "이름을 한 글자 이상 입력해 주세요.";
+constexpr int kNameLimit = 8;
+constexpr const char* kTapHint = "화면을 터치해서 계속";
+
+void BuildOpening(Scene& scene, GameObject* canvas, MainManger& m) {
+  Image* window =
+      Panel(scene, canvas, "OpeningWindow", RectTransform::Stretch(), Color::Rgb(0xF7E3D7), 0);
+  m.openingWindow = window->gameObject;
+  window->gameObject->AddComponent<Button>()->onClick.AddListener(
+      [&m] { m.ClickOpeiningDialouge(); });
+  Panel(scene, window->gameObject, "Window", RectTransform::Box({0.5f, 0}, {0, 160}, {420, 360}),
+        Color::Rgb(0xDCEBF5), kRadius)
+      ->raycastTarget = false;
+  Image* heroine = Panel(scene, window->gameObject, "OpeningCharacterImage",
+                         RectTransform::Box({0.5f, 1}, {0, -330}, {420, 640}), kWhite, 0);
+  heroine->sprite = "standingSprite_Main";
+  heroine->preserveAspect = true;
+  heroine->raycastTarget = false;
+  m.openingCharacterImage = heroine->gameObject;
+
+  Image* box = Panel(scene, window->gameObject, "OpeningDialouge",
+                     RectTransform::Box({0.5f, 1}, {0, -40}, {660, 300}), kCream, kRadius);
+  box->raycastTarget = false;
+  m.openingDialouge = box->gameObject;
+  Image* tag = Panel(scene, box->gameObject, "SpeakerTag",
+                     RectTransform::Box({0, 0}, {30, -30}, {200, 64}), kRose, 32);
+  tag->raycastTarget = false;
+  Text* speaker = Label(scene, tag->gameObject, "Speaker", RectTransform::Stretch(), "", kBodySize,
+                        TextAnchor::MiddleCenter, kWhite);
+  speaker->bold = true;
+  Label(scene, box->gameObject, "Line", RectTransform::Stretch(kMargin, 60, kMargin, 60), "", 32,
+        TextAnchor::MiddleLeft)
+      ->lineSpacing = 1.3f;
+  Label(scene, box->gameObject, "TapHint", RectTransform::Box({1, 1}, {-30, -16}, {300, 36}),
+        kTapHint, 22, TextAnchor::MiddleRight, kRose);
+  window->gameObject->SetActive(false);
+}
+
+void BuildNameInput(Scene& scene, GameObject* canvas, MainManger& m) {
+  Image* window = Panel(scene, canvas, "NameInputWindow", RectTransform::Stretch(), kCream, 0);
+  m.nameInputWindow = window->gameObject;
+  Image* card = Panel(scene, window->gameObject, "Card",
+                      RectTransform::Box({0.5f, 0.5f}, {0, -60}, {640, 560}), kWhite, kRadius);
+  Label(scene, card->gameObject, "Title", RectTransform::Box({0.5f, 0}, {0, 60}, {580, 60}),
+        kNameTitle, 36)
+      ->bold = true;
+  Label(scene, card->gameObject, "Hint", RectTransform::Box({0.5f, 0}, {0, 130}, {580, 44}),
+        kNameHint, kSmallSize);
+  Image* fieldFace = Panel(scene, card->gameObject, "NameInput",
+                           RectTransform::Box({0.5f, 0}, {0, 220}, {480, 100}), kCream, 24);
+  m.nameInputField = fieldFace->gameObject->AddComponent<InputField>();
+  m.nameInputField->placeholder = kNamePlaceholder;
+  m.nameInputField->characterLimit = kNameLimit;
+  m.nameInputField->fontSize = 36;
+  TextButton(scene, card->gameObject, "ConfirmButton",
+             RectTransform::Box({0.5f, 1}, {0, -60}, {360, 100}), "확인", true)
+      ->onClick.AddListener([&m] { m.InputNameFunc(m.nameInputField->text); });
+
+  m.nameInputWarningPopup = Popup(scene, window->gameObject, "NameInputWarningPopup",
+                                  RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 340}));
+  GameObject* panel = PanelOf(m.nameInputWarningPopup);
+  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), kNameWarning);
+  TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
+             "확인", true)
+      ->onClick.AddListener([&m] { m.nameInputWarningPopup->SetActive(false); });
+  window->gameObject->SetActive(false);
+}
+
+}  // namespace
+
+void BuildOpeningView(Scene& scene, MainManger& m) {
+  GameObject* canvas = scene.Find("Canvas");
+  BuildOpening(scene, canvas, m);
+  BuildNameInput(scene, canvas, m);
+}

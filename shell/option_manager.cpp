@@ -1,0 +1,106 @@
+// OptionManager: the options window and the way back to the title.
+#include "shell/option_manager.h"
+#include "shell/scene_helpers.h"
+
+#include "online/google_manager.h"
+#include "platform/application.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "shell/button_manager.h"
+#include "shell/fade_manager.h"
+#include "shell/sound_manager.h"
+#include "shell/title_manager.h"
+
+using namespace SceneHelpers;
+
+namespace {
+
+constexpr int kTitleMusic = 0;
+
+void BackKeyTo(ButtonManager* buttonM, Button* button) {
+  if (buttonM != nullptr) buttonM->SetCurrentBackButton(button);
+}
+
+}  // namespace
+
+void OptionManager::Start() { InitOptionWindow(); }
+
+void OptionManager::OnClickOpenOptionWindow() {
+  // The options belong to the main screen: the back key during the opening opens nothing.
+  if (mainWindow != nullptr && !mainWindow->activeInHierarchy()) return;
+  BackKeyTo(buttonM, backButton_Option);
+  SetActive(optionWindow, true);
+  InitOptionWindow();
+}
+
+void OptionManager::InitOptionWindow() {
+  if (soundM != nullptr) soundM->InitSoundVolume();
+}
+
+void OptionManager::OnClickCloseOptionWindow() {
+  BackKeyTo(buttonM, titleM != nullptr ? titleM->optionButton_Main : nullptr);
+  SetActive(optionWindow, false);
+}
+
+void OptionManager::OnClickGoToTitleButton() {
+  if (leaving_) return;
+  leaving_ = true;
+  if (fadeM == nullptr) {
+    StartRoutine(GoToTitleIE());
+    return;
+  }
+  StartRoutine(fadeM->CoFadeIn());
+  StartRoutine(GoToTitleIE());
+  StartRoutine(fadeM->CoFadeOut());
+}
+
+Routine OptionManager::GoToTitleIE() {
+  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+  SetActive(mainWindow, false);
+  SetActive(moneyButton, false);
+  SetActive(cashButton, false);
+  SetActive(optionWindow, false);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
+  BackKeyTo(buttonM, titleM != nullptr ? titleM->backButton_Title : nullptr);
+  leaving_ = false;
+}
+
+void OptionManager::OnClickAchievementButton() {
+  if (googleM != nullptr) googleM->OpenAchievementBoard();
+}
+
+void OptionManager::OnClickCouponButton() { OpenCouponPopup(); }
+
+void OptionManager::OpenCouponPopup() {
+  BackKeyTo(buttonM, backButton_couponPopop);
+  SetActive(couponPreparePopup, true);
+}
+
+void OptionManager::OnClickCouponPopupCloseButton() { CloseCouponPopup(); }
+
+void OptionManager::CloseCouponPopup() {
+  BackKeyTo(buttonM, backButton_Option);
+  SetActive(couponPreparePopup, false);
+}
+
+void OptionManager::OnClickGameCreaterButton() {
+  BackKeyTo(buttonM, backButton_GameCreaterPopop);
+  OpenGameCreaterPopup();
+}
+
+void OptionManager::OpenGameCreaterPopup() {
+  SetActive(gameCreaterPopup, true);
+  if (gameCreaterPopup == nullptr) return;
+  if (Text* label = gameCreaterPopup->GetComponentInChildren<Text>(true)) {
+    label->text = gameCreterText0 + gameCreterText1 + gameCreterText2 + gameCreterText3;
+  }
+}
+
+void OptionManager::OnClickGameCreaterCloseButton() {
+  BackKeyTo(buttonM, backButton_Option);
+  CloseGameCreaterPopup();
+}
+
+void OptionManager::CloseGameCreaterPopup() { SetActive(gameCreaterPopup, false); }
+
+void OptionManager::OpenGameNewPopup() { Application::OpenURL(scene().platform(), gameNewsUrl); }

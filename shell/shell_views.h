@@ -1,0 +1,27 @@
+// The layouts of the shell's windows. Each builder creates its window tree under the canvas and
+// sets the window fields of its manager; the managers' links to each other are set in app/.
+#pragma once
+
+class EndingManager;
+class ExitGame;
+class GameObject;
+class MainManger;
+class OptionManager;
+class Scene;
+class SoundManager;
+class TitleManager;
+class TutorialMagager;
+
+// The title window with its logo, start popup, warning, exit popup and update notice.
+void BuildTitleView(Scene& scene, TitleManager& titleM, ExitGame& exitGame);
+// The main window: room, heroine, name and calendar, the menu buttons, the start tips and the
+// sickness and rent popups.
+void BuildMainView(Scene& scene, MainManger& mainM, TutorialMagager& tutorM);
+// The money and premium-currency buttons, over the main window.
+void BuildMoneyButtons(Scene& scene);
+// The options window and its coupon and credits popups (inside the main window).
+void BuildOptionView(Scene& scene, OptionManager& optionM, SoundManager& soundM);
+// The opening dialogue and the name input.
+void BuildOpeningView(Scene& scene, MainManger& mainM);
+// The ending window and the result table.
+void BuildEndingView(Scene& scene, EndingManager& endingM);

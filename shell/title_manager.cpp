@@ -1,0 +1,195 @@
+// TitleManager: the title screen and the start of a run.
+#include "shell/title_manager.h"
+#include "shell/scene_helpers.h"
+
+#include <algorithm>
+
+#include "online/google_manager.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "schedule/schedule_data_controller.h"
+#include "schedule/schedule_doing_manager.h"
+#include "schedule/schedule_manager.h"
+#include "shell/button_manager.h"
+#include "shell/fade_manager.h"
+#include "shell/main_manger.h"
+#include "shell/sound_manager.h"
+#include "state/data_controller.h"
+
+using namespace SceneHelpers;
+
+namespace {
+
+constexpr int kTitleMusic = 0;
+constexpr int kMainMusic = 1;
+// The logo's black cover is the third image of the logo object and its children.
+constexpr size_t kLogoCoverImage = 2;
+
+}  // namespace
+
+void TitleManager::Start() {
+  if (b_NewGame != nullptr) b_NewGame->onClick.AddListener([this] { OnClickNewGameButton(); });
+  if (b_ContinueGame != nullptr) b_ContinueGame->onClick.AddListener([this] { ContinueGame(); });
+  if (b_MainBack != nullptr) b_MainBack->onClick.AddListener([this] { ReturnToTitle(); });
+  if (dataC != nullptr && dataC->GetWasPlaying() == 0 && b_ContinueGame != nullptr) {
+    b_ContinueGame->interactable = false;
+  }
+  if (buttonM != nullptr) buttonM->SetCurrentBackButton(backButton_Title);
+  TitleLogoFadeInAndOut();
+  playerUpdateCount = settings().GetInt(kPlayerUpdateCountKey, 0);
+  if (playerUpdateCount == updateNum) OnClickOpenUpdatePopup();
+}
+
+// Logo.
+
+void TitleManager::TitleLogoFadeInAndOut() {
+  if (logoRoutine_) StopRoutine(logoRoutine_);
+  logoRoutine_ = StartRoutine(TitleLogoFadeInAndOutIE());
+}
+
+void TitleManager::SetLogoCoverAlpha(float alpha) {
+  if (titleLogObj == nullptr) return;
+  std::vector<Image*> images = titleLogObj->GetComponentsInChildren<Image>(true);
+  if (images.size() > kLogoCoverImage) {
+    images[kLogoCoverImage]->color = Color{0, 0, 0, std::clamp(alpha, 0.0f, 1.0f)};
+  }
+}
+
+Routine TitleManager::TitleLogoFadeInAndOutIE() {
+  SetActive(titleLogObj, true);
+  // The cover clears and reveals the logo, stays clear, then darkens again.
+  for (float t = kLogoRevealTime; t > 0; t -= deltaTime()) {
+    SetLogoCoverAlpha(t / kLogoRevealTime);
+    co_await NextFrame();
+  }
+  SetLogoCoverAlpha(0);
+  co_await WaitSeconds(kLogoHoldTime);
+  for (float t = 0; t < kLogoCoverTime; t += deltaTime()) {
+    SetLogoCoverAlpha(t / kLogoCoverTime);
+    co_await NextFrame();
+  }
+  SetLogoCoverAlpha(1);
+  co_await WaitSeconds(kLogoAfterTime);
+  SetActive(titleLogObj, false);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
+}
+
+// Start popup, New game and Continue.
+
+void TitleManager::OnClickStartButton() { SetActive(startPopup, true); }
+
+void TitleManager::OnClickCloseStartPopup() { SetActive(startPopup, false); }
+
+void TitleManager::OnClickNewGameButton() {
+  // A run in progress is lost by a new game: ask first.
+  if (dataC != nullptr && dataC->GetWasPlaying() != 0 && startWarningPopup != nullptr) {
+    SetActive(startWarningPopup, true);
+    return;
+  }
+  NewGameFunc();
+}
+
+void TitleManager::OnClickStartWarningYes() {
+  SetActive(startWarningPopup, false);
+  NewGameFunc();
+}
+
+void TitleManager::OnClickStartWarningNo() { SetActive(startWarningPopup, false); }
+
+void TitleManager::StartRun(Routine work) {
+  starting_ = true;
+  if (fadeM == nullptr) {
+    StartRoutine(std::move(work));
+    return;
+  }
+  StartRoutine(fadeM->CoFadeIn());
+  StartRoutine(std::move(work));
+  StartRoutine(fadeM->CoFadeOut());
+}
+
+void TitleManager::NewGameFunc() {
+  if (starting_) return;
+  StartRun(NewGameIE());
+}
+
+void TitleManager::ContinueGame() {
+  if (starting_) return;
+  StartRun(ContinueGameIE());
+}
+
+Routine TitleManager::NewGameIE() {
+  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+  if (dataC != nullptr) dataC->ClearDataControllerData();
+  if (scheDataC != nullptr) scheDataC->ClearScheduleDataControllerData();
+  if (scheM != nullptr) scheM->ClearScheduleMangerData();
+  if (scheDoingM != nullptr) scheDoingM->ClearScheduleDoingData();
+  if (mainM != nullptr) mainM->ClearMainData();
+  SetMoneyButtons(true);
+  if (dataC != nullptr && dataC->GetWasPlaying() == 0) dataC->AddWasPlaying(1);
+  SetActive(startPopup, false);
+  if (mainM != nullptr) {
+    mainM->dialougeNum = 0;
+    mainM->ClickOpeiningDialouge();
+  }
+  if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);
+  if (googleM != nullptr) googleM->UnlockAchievement();
+  starting_ = false;
+}
+
+Routine TitleManager::ContinueGameIE() {
+  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+  if (dataC != nullptr) dataC->InitDataControllerData();
+  if (scheDataC != nullptr) scheDataC->InitScheduleDataControllerData();
+  if (scheM != nullptr) scheM->InitScheduleInputWindow();
+  if (scheDoingM != nullptr) scheDoingM->InitScheduleDoingManagerData();
+  if (mainM != nullptr) mainM->InitMainData();
+  SetMoneyButtons(true);
+  SetActive(mainWindow, true);
+  SetActive(startPopup, false);
+  if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);
+  starting_ = false;
+}
+
+void TitleManager::ReturnToTitle() {
+  if (b_ContinueGame != nullptr) b_ContinueGame->interactable = true;
+}
+
+void TitleManager::SetContinueButtonActive() {
+  if (dataC != nullptr && dataC->GetWasPlaying() == 0 && b_ContinueGame != nullptr) {
+    b_ContinueGame->interactable = false;
+  }
+}
+
+void TitleManager::DisabledMoneyButton() { SetMoneyButtons(false); }
+
+void TitleManager::SetMoneyButtons(bool shown) {
+  SetActive(b_Money, shown);
+  SetActive(b_Cash, shown);
+}
+
+// Exit popup and update notice.
+
+void TitleManager::OnClickOpenExitPopup() {
+  SetActive(exitPopup, true);
+  if (buttonM != nullptr) buttonM->SetCurrentBackButton(exitPopup_NoButton);
+}
+
+void TitleManager::OnClickExitPopup_NoButton() {
+  SetActive(exitPopup, false);
+  if (buttonM != nullptr) buttonM->SetCurrentBackButton(backButton_Title);
+}
+
+void TitleManager::OnClickOpenUpdatePopup() { SetActive(updatePopup, true); }
+
+void TitleManager::OnClickCloseUpdatePopup() { SetActive(updatePopup, false); }
+
+void TitleManager::OnClickNoRepeatButton() {
+  settings().SetInt(kPlayerUpdateCountKey, updateNum + 1);
+}
+
+void TitleManager::CheckSaveDataExist() {
+  if (dataC != nullptr) Log::Infof("play round {}", dataC->GetPlayRound());
+}

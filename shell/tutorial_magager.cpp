@@ -1,0 +1,72 @@
+// TutorialMagager: the tips of the first main screen and planner.
+#include "shell/tutorial_magager.h"
+#include "shell/scene_helpers.h"
+
+#include "platform/ui.h"
+
+using namespace SceneHelpers;
+
+namespace {
+
+constexpr const char* kResumeTip =
+    "<color=#FFB165>이력서</color>를 넣어야\n<color=#ff93a6>러브 스토리</color>를 진행할 수 "
+    "있어요! (연애 말고도 부자, 사장님 엔딩 등 다양한 엔딩이 있어요)";
+constexpr const char* kStartTip =
+    "스케쥴은 <color=#FFB165>평일 / 주말 순서</color>로 가득 채워 주세요!";
+constexpr const char* kInputTip =
+    "<color=#FF93A6>공부</color> / <color=#FFB165>아르바이트</color> / "
+    "<color=#a9d771>휴식</color> 등 스케쥴을 선택하면\n위의 스케쥴러에 추가돼요!";
+
+}  // namespace
+
+void TutorialMagager::Start() {
+  SetText(resumtTutorial, kResumeTip);
+  SetText(startTutroial, kStartTip);
+  SetText(inputTutroial, kInputTip);
+}
+
+void TutorialMagager::StartTutorial() {
+  // A later run in the same session shows the tips again from the first.
+  SetActive(mainTutoralObject, true);
+  SetActive(mainTutroialPanel, false);
+  SetActive(scheduleObj, false);
+  SetActive(startTutorialPanel, true);
+  mainTutoCount = 0;
+  scheTutoCount = 0;
+}
+
+void TutorialMagager::SetMainTutorail() {
+  switch (mainTutoCount++) {
+    case 0:
+      SetActive(startTutorialPanel, false);
+      SetActive(mainTutroialPanel, true);
+      break;
+    case 1:
+      SetActive(scheduleObj, true);
+      break;
+    case 2:
+      SetActive(mainTutoralObject, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void TutorialMagager::SetScheduleTutorial() {
+  switch (scheTutoCount++) {
+    case 0:
+      SetActive(dayObj, true);
+      break;
+    case 1:
+      SetActive(scheStartObj, true);
+      break;
+    case 2:
+      SetActive(scheTutoralObject, true);
+      break;
+    case 3:
+      SetActive(scheTutoralObject, false);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,72 @@
+// The shell windows' building blocks.
+#include "shell/view_kit.h"
+
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace ViewKit {
+
+RectTransform Area(float left, float top, float right, float bottom) {
+  RectTransform t;
+  t.anchorMin = {left, top};
+  t.anchorMax = {right, bottom};
+  t.pivot = {0, 0};
+  t.anchoredPosition = {0, 0};
+  t.sizeDelta = {0, 0};
+  return t;
+}
+
+GameObject* Node(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect) {
+  GameObject* o = scene.Create(std::string(name), parent);
+  o->transform = rect;
+  return o;
+}
+
+Image* Panel(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+             Color color, float radius) {
+  Image* image = Node(scene, parent, name, rect)->AddComponent<Image>();
+  image->color = color;
+  image->cornerRadius = radius;
+  return image;
+}
+
+Text* Label(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+            std::string_view text, int size, TextAnchor align, Color color) {
+  Text* label = Node(scene, parent, name, rect)->AddComponent<Text>();
+  label->text = std::string(text);
+  label->fontSize = size;
+  label->alignment = align;
+  label->color = color;
+  return label;
+}
+
+Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                   std::string_view text, bool primary, int size) {
+  Image* face = Panel(scene, parent, name, rect, primary ? kRose : kCream, kRadius);
+  Button* button = face->gameObject->AddComponent<Button>();
+  if (!primary) {
+    Image* edge = Panel(scene, face->gameObject, "Edge", RectTransform::Stretch(), kBlush, kRadius);
+    edge->raycastTarget = false;
+    Image* inner = Panel(scene, face->gameObject, "Inner", RectTransform::Stretch(3, 3, 3, 3),
+                         kCream, kRadius - 3);
+    inner->raycastTarget = false;
+  }
+  Text* label = Label(scene, face->gameObject, "Text", RectTransform::Stretch(12, 0, 12, 0), text,
+                      size, TextAnchor::MiddleCenter, primary ? kWhite : kPlum);
+  label->bold = primary;
+  return button;
+}
+
+GameObject* Popup(Scene& scene, GameObject* parent, std::string_view name,
+                  RectTransform panelRect) {
+  Image* blocker = Panel(scene, parent, name, RectTransform::Stretch(), kDim, 0);
+  Panel(scene, blocker->gameObject, "Panel", panelRect, kCream, kRadius);
+  blocker->gameObject->SetActive(false);
+  return blocker->gameObject;
+}
+
+GameObject* PanelOf(GameObject* popup) { return popup->Find("Panel"); }
+
+}  // namespace ViewKit
