@@ -1,0 +1,58 @@
+// The dialogue log board: bubbles stacked top to bottom in a scrolling content area.
+#include "schedule/log_test.h"
+
+#include <algorithm>
+
+#include "platform/scene.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "schedule/ui_helpers.h"
+#include "state/data_controller.h"
+
+namespace {
+
+constexpr float kTopMargin = 20;     // above the first bubble
+constexpr float kBottomMargin = 20;  // below the last one
+
+}  // namespace
+
+void LogTest::Start() { playerName = settings().GetString("PlayerName", ""); }
+
+void LogTest::SetLogBoardData(std::string_view _name, std::string_view _dialouge) {
+  // The heroine's name can change during a run (a new game's name input): ask for it each time.
+  if (dataC != nullptr) playerName = dataC->GetPlayerName();
+  GameObject* templateObject = _name == playerName ? logObject_Other : logObject_Main;
+  if (content == nullptr || templateObject == nullptr) return;
+  GameObject* bubble = scene().Instantiate(templateObject, content);
+  bubble->SetActive(true);
+  schedule::SetNthText(bubble, 0, _dialouge);
+  schedule::SetNthText(bubble, 1, _name);
+  // Each bubble's place depends only on its number, never on where the board is scrolled to.
+  bubble->transform.anchoredPosition.y = kTopMargin + kPosY * static_cast<float>(logCount);
+  logList.push_back(bubble);
+  ++logCount;
+  // The content is tall enough for the last bubble, so the scroll reaches it.
+  const float needed =
+      kTopMargin + kPosY * static_cast<float>(logCount - 1) + kBubbleHeight + kBottomMargin;
+  SetContentHeight(std::max(kBaseHeight, static_cast<int>(needed)));
+}
+
+void LogTest::LogBoardOn() {
+  schedule::Show(logPanel, true);
+  if (scrollRect != nullptr) scrollRect->SetVerticalNormalizedPosition(0);
+  if (scrollbarVertical != nullptr) scrollbarVertical->SetValue(0);
+}
+
+void LogTest::LogBoardOff() { schedule::Show(logPanel, false); }
+
+void LogTest::ClearLogBoard() {
+  for (GameObject* bubble : logList) scene().Destroy(bubble);
+  logList.clear();
+  logCount = 0;
+  SetContentHeight(kBaseHeight);
+}
+
+void LogTest::SetContentHeight(int height) {
+  contentHeight = height;
+  if (content != nullptr) content->transform.sizeDelta.y = static_cast<float>(height);
+}
