@@ -307,8 +307,19 @@ void DataController::SetCashDisplay() {
 
 // Run set-up.
 
+// A run set up before the cloud row had loaded started from the mirror's zeros; once the row is
+// there, its values replace them, so no later setter pushes a count made from those zeros.
+void DataController::Update() {
+  if (!runSetUp_ || paidValuesFromLoadedRow_ || backEndGameInfoTest == nullptr) return;
+  if (!backEndGameInfoTest->IsRowLoaded()) return;
+  CopyPaidValuesFromCloudRow();
+  SetCashDisplay();
+}
+
 void DataController::CopyPaidValuesFromCloudRow() {
+  runSetUp_ = true;
   if (backEndGameInfoTest == nullptr) return;
+  paidValuesFromLoadedRow_ = backEndGameInfoTest->IsRowLoaded();
   m_Cash = backEndGameInfoTest->GetPlayerCash();
   m_Timeleap = backEndGameInfoTest->GetPlayerTimeleap();
   m_Hint = backEndGameInfoTest->GetPlayerHint();

@@ -72,6 +72,8 @@ class DataController : public Component {
   int dayOrEnd = 0;
 
   void Awake() override;
+  // Takes the paid values again once the cloud row has loaded after the run was set up.
+  void Update() override;
 
   // Status values and fatigue: Add and Sub never go below 0.
   void SetStrength(int v);
@@ -223,6 +225,9 @@ class DataController : public Component {
   void SaveLiveSection(pugi::xml_node section) const;
   bool RestoreLiveSection();
   void SaveStatusList();
+  // Whether a run is set up, and whether its paid values came from a loaded cloud row.
+  bool runSetUp_ = false;
+  bool paidValuesFromLoadedRow_ = false;
   // Set by a leap into a weekend part: the next InitDataControllerData takes the weekday-end copy.
   bool leapToWeekend_ = false;
   void Changed();

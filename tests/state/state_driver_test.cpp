@@ -2,6 +2,7 @@
 // save file never stops the game.
 #include <gtest/gtest.h>
 
+#include "online/back_end_game_info_test.h"
 #include "platform/cipher.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -120,6 +121,30 @@ TEST(StateInTheGame, AKillBetweenTwoChangesLosesAtMostTheChangeUnderWay) {
     EXPECT_TRUE(restored == finished || restored == withChange)
         << "killed during " << kChanges[killed].name;
   }
+}
+
+TEST(StateInTheGame, PaidValuesFollowTheCloudRowThatLoadsAfterTheRunWasSetUp) {
+  GameDriver d;
+  auto* row = d.Get<BackEndGameInfoTest>();
+  ASSERT_NE(row, nullptr);
+  d.RunSeconds(2);
+  ASSERT_TRUE(row->IsRowLoaded());
+  NewGame(d);
+  Data(d).SetCash(77);
+  Data(d).SetHint(3);
+
+  d.Restart();
+  bool loadedAtContinue = d.Get<BackEndGameInfoTest>()->IsRowLoaded();
+  Data(d).InitDataControllerData();
+  // Service answers arrive in later frames, so the row is not there yet.
+  ASSERT_FALSE(loadedAtContinue);
+  EXPECT_EQ(Data(d).GetCash(), 0) << "the mirror's zeros until the load";
+  d.RunSeconds(2);
+  row = d.Get<BackEndGameInfoTest>();
+  ASSERT_TRUE(row->IsRowLoaded());
+  EXPECT_EQ(Data(d).GetCash(), 77);
+  EXPECT_EQ(Data(d).GetHint(), 3);
+  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), "77");
 }
 
 struct Corruption {
