@@ -89,11 +89,6 @@ void LinkMain(Scene& scene, MainManger& m) {
   m.xmlGameItemData = scene.FindComponent<XmlGameItemData>();
   if (m.scheM != nullptr) m.scheduleDoingWindow = m.scheM->scheduleDoingWindow;
   m.questionnaireUrl = kQuestionnaireUrl;
-  // The money buttons are the shell's; DataController writes the amounts on them.
-  if (m.dataC != nullptr) {
-    m.dataC->b_money = ButtonAt(scene, "Canvas/MoneyButton");
-    m.dataC->b_cash = ButtonAt(scene, "Canvas/CashButton");
-  }
 }
 
 void LinkOption(Scene& scene, OptionManager& o) {
