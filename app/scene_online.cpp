@@ -1,6 +1,78 @@
 // The objects of the online subsystem in the scene, and their links.
+#include <string>
+#include <vector>
+
 #include "app/scene_parts.h"
+#include "online/achievement_board.h"
+#include "online/achievement_table.h"
+#include "online/back_end_federation_auth.h"
+#include "online/back_end_game_info_test.h"
+#include "online/back_end_initialize.h"
+#include "online/back_end_notice.h"
+#include "online/google_manager.h"
+#include "online/online_services.h"
+#include "online/online_views.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
 
-void BuildOnlineScene(Scene& /*scene*/) {}
+namespace {
 
-void LinkOnlineScene(Scene& /*scene*/) {}
+// The private tables the backend serves this game.
+const std::vector<std::string> kBackendTables = {"CashTable"};
+
+std::vector<AchievementDefinition> AchievementDefinitions() {
+  std::vector<AchievementDefinition> definitions;
+  for (const AchievementEntry& entry : BoardEntries()) {
+    definitions.push_back({std::string(entry.id), entry.totalSteps});
+  }
+  return definitions;
+}
+
+void BuildServices(Scene& scene, GameObject* managers) {
+  ServicePoster post = [&scene](std::function<void()> work) { scene.Post(std::move(work)); };
+  Platform& platform = scene.platform();
+  scene.Create("OnlineServices", managers)
+      ->AddComponent<OnlineServices>(
+          std::make_unique<LocalBackend>(platform.dataFolder, post, kBackendTables),
+          std::make_unique<LocalGamesService>(platform.dataFolder, post, platform.clock,
+                                              AchievementDefinitions()));
+}
+
+}  // namespace
+
+void BuildOnlineScene(Scene& scene) {
+  GameObject* managers = scene.Find("Managers");
+  GameObject* canvas = scene.Find("Canvas");
+  BuildServices(scene, managers);
+  // BackEndInitialize comes before BackEndFederationAuth: its first frame starts the client
+  // that the stored-token login needs.
+  GameObject* initialize = scene.Create("BackEndInitialize", managers);
+  initialize->AddComponent<BackEndInitialize>();
+  initialize->AddComponent<BackEndNotice>();
+  scene.Create("BackEndGameInfoTest", managers)->AddComponent<BackEndGameInfoTest>();
+  scene.Create("BackEndFederationAuth", managers)->AddComponent<BackEndFederationAuth>();
+  scene.Create("GoogleManager", managers)->AddComponent<GoogleManager>();
+  scene.Create("AchievementBoard", managers)->AddComponent<AchievementBoard>();
+  BuildAchievementBoardView(scene, canvas);
+  BuildTempNoticeView(scene, canvas);
+}
+
+void LinkOnlineScene(Scene& scene) {
+  auto* services = scene.FindComponent<OnlineServices>();
+  LocalBackend* backend = &services->backend();
+  LocalGamesService* games = &services->games();
+  auto* gameInfo = scene.FindComponent<BackEndGameInfoTest>();
+  gameInfo->backend = backend;
+  scene.FindComponent<BackEndInitialize>()->backend = backend;
+  auto* notice = scene.FindComponent<BackEndNotice>();
+  notice->backend = backend;
+  notice->tmpNoticePop = scene.Find("Canvas/TmpNoticePop");
+  auto* auth = scene.FindComponent<BackEndFederationAuth>();
+  auth->backend = backend;
+  auth->games = games;
+  auth->backEndGameInfoTest = gameInfo;
+  scene.FindComponent<GoogleManager>()->games = games;
+  auto* board = scene.FindComponent<AchievementBoard>();
+  board->window = scene.Find("Canvas/AchievementBoard");
+  games->showBoard = [board](const std::vector<AchievementState>& states) { board->Show(states); };
+}

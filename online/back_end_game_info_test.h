@@ -2,14 +2,13 @@
 // time-leap items, hint items, room extension), its load at sign-in and its push on every change.
 #pragma once
 
+#include <optional>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
+#include <utility>
+#include <vector>
 
 #include "platform/object.h"
-
-class BackendClient;
-struct BackendReply;
+#include "platform/services/backend_client.h"
 
 // The mirror is the only owner of the four paid values. Until a load has succeeded the row is
 // not known, so nothing is pushed: a push then would overwrite the stored row with zeros.
@@ -41,13 +40,22 @@ class BackEndGameInfoTest : public Component {
   bool IsRowLoaded() const { return rowLoaded_; }
 
   void OnClickInsertData_Cash();
-  void GetGameInfo_Cash(const nlohmann::json* returnData);
-  void GetData_Cash(const nlohmann::json& data);
+  // Take the row out of a read body into the mirror: false when there was no whole row.
+  bool GetGameInfo_Cash(const nlohmann::json* returnData);
+  bool GetData_Cash(const nlohmann::json& data);
   void OnClickGameInfoUpdate_Cash();
   std::string GetPrivateContentsIndate(const std::string& _tableName);
   void CheckError(const BackendReply& reply);
 
  private:
+  void SetAndPush(int& field, int value);
+  // The key of the player's last row: "" when there is none, nothing when the read failed.
+  std::optional<std::string> FindRowKey(const std::string& table);
+  bool InsertRow(const BackendParams& params);
+  BackendParams RowParams() const;
+  void ZeroMirror();
+  void LogUpdateFailure(const BackendReply& reply) const;
+
   bool rowLoaded_ = false;
   // A change the service has not taken yet; the next load pushes it instead of reading over it.
   bool dirty_ = false;

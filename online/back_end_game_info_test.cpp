@@ -1,0 +1,281 @@
+// BackEndGameInfoTest: loads the player's "CashTable" row into the mirror at sign-in and writes
+// the whole row back after every change of a paid value.
+#include "online/back_end_game_info_test.h"
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/formats.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr const char* kTable = "CashTable";
+constexpr const char* kCash = "Cash";
+constexpr const char* kTimeleap = "Timeleap";
+constexpr const char* kHint = "Hint";
+constexpr const char* kRoomExtend = "RoomExtend";
+constexpr const char* kRowKey = "inDate";
+
+struct StatusText {
+  std::string_view status;
+  std::string_view text;
+};
+
+constexpr std::array kInsertFailures{
+    StatusText{"404", "존재하지 않는 tableName인 경우"},
+    StatusText{"412", "비활성화 된 tableName인 경우"},
+    StatusText{"413", "하나의 row( column들의 집합 )이 400KB를 넘는 경우"},
+};
+
+constexpr std::array kUpdateFailures{
+    StatusText{"405", "param에 partition, gamer_id, inDate, updatedAt 네가지 필드가 있는 경우"},
+    StatusText{"403", "퍼블릭테이블의 타인정보를 수정하고자 하였을 경우"},
+    StatusText{"404", "존재하지 않는 tableName인 경우"},
+    StatusText{"412", "비활성화 된 tableName인 경우"},
+    StatusText{"413", "하나의 row( column들의 집합 )이 400KB를 넘는 경우"},
+};
+
+// A read failure is told apart by status code and by what its message contains, in this order.
+struct ReadFailure {
+  std::string_view status;
+  std::string_view messagePart;  // empty: any message
+  std::string_view text;
+};
+
+constexpr std::array kReadFailures{
+    ReadFailure{"404", "gamer not found", "gamerIndate가 존재하지 gamer의 indate인 경우"},
+    ReadFailure{"404", "table not found", "존재하지 않는 테이블"},
+    ReadFailure{"400", "bad limit", "limit 값이 100이상인 경우"},
+    ReadFailure{"400", "bad table", "요청한 코드와 테이블의 공개여부가 맞지 않습니다."},
+    ReadFailure{"412", "", "비활성화된 테이블입니다."},
+};
+
+constexpr const char* kCommonError = "서버 공통 에러 발생: ";
+constexpr const char* kNotLoaded = "클라우드 행을 아직 불러오지 않아 저장하지 않습니다.";
+
+std::optional<std::string_view> TextFor(std::span<const StatusText> table,
+                                        std::string_view status) {
+  for (const StatusText& entry : table) {
+    if (entry.status == status) return entry.text;
+  }
+  return std::nullopt;
+}
+
+// The value of a member is a container whose first element holds it ({"N": "5"} or ["5"]).
+std::optional<std::string> FirstElementText(const nlohmann::json& row, const char* member) {
+  if (!row.is_object() || !row.contains(member)) return std::nullopt;
+  const nlohmann::json& container = row[member];
+  if (!container.is_structured() || container.empty()) return std::nullopt;
+  const nlohmann::json& first = container.is_object() ? container.begin().value() : container[0];
+  if (first.is_string()) return first.get<std::string>();
+  if (first.is_number_integer()) return first.dump();
+  return std::nullopt;
+}
+
+std::optional<int> ColumnValue(const nlohmann::json& row, const char* column) {
+  auto text = FirstElementText(row, column);
+  return text ? ParseInt(*text) : std::nullopt;
+}
+
+// The single-row form: "row" holds the row itself, or a list whose first element it is.
+const nlohmann::json* SingleRow(const nlohmann::json& body) {
+  if (!body.contains("row")) return nullptr;
+  const nlohmann::json& row = body["row"];
+  if (row.is_array()) return row.empty() ? nullptr : &row[0];
+  return row.is_object() ? &row : nullptr;
+}
+
+bool HasRow(const nlohmann::json& body) {
+  if (!body.is_object()) return false;
+  if (body.contains("rows")) return body["rows"].is_array() && !body["rows"].empty();
+  return SingleRow(body) != nullptr;
+}
+
+std::string KeysText(const nlohmann::json& body) {
+  std::string keys;
+  for (const auto& [key, value] : body.items()) keys += (keys.empty() ? "" : ", ") + key;
+  return keys;
+}
+
+}  // namespace
+
+// Before the row has loaded the stored values are unknown: a change then is refused, so the
+// mirror never holds a value the row did not give it.
+void BackEndGameInfoTest::SetAndPush(int& field, int value) {
+  if (!rowLoaded_) {
+    Log::Warn(kNotLoaded);
+    return;
+  }
+  field = value;
+  OnClickGameInfoUpdate_Cash();
+}
+
+void BackEndGameInfoTest::SetPlayerCash(int _newNum) { SetAndPush(player_Cash, _newNum); }
+
+void BackEndGameInfoTest::SetPlayerHint(int _newNum) { SetAndPush(player_Hint, _newNum); }
+
+void BackEndGameInfoTest::SetPlayerTimeleap(int _newNum) { SetAndPush(player_Timeleap, _newNum); }
+
+void BackEndGameInfoTest::SetPlayerRoomExtend(int _newNum) {
+  SetAndPush(player_RoomExtend, _newNum);
+}
+
+void BackEndGameInfoTest::OnClickPrivateContents_Cash() {
+  if (backend == nullptr) return;
+  BackendReply reply = backend->GetPrivateContents(kTable);
+  if (!reply.success) return CheckError(reply);
+  if (!HasRow(reply.json)) {
+    OnClickInsertData_Cash();
+    return;
+  }
+  Log::Info("테이블 읽기");
+  // A change the service never took is newer than the stored row: send it rather than lose it.
+  if (rowLoaded_ && dirty_) return OnClickGameInfoUpdate_Cash();
+  rowLoaded_ = GetGameInfo_Cash(reply.json.is_null() ? nullptr : &reply.json) || rowLoaded_;
+}
+
+bool BackEndGameInfoTest::GetGameInfo_Cash(const nlohmann::json* returnData) {
+  if (returnData == nullptr) {
+    Log::Info("데이터가 없습니다.");
+    return false;
+  }
+  Log::Infof("데이터가 존재합니다. : returnData.Keys = {}", KeysText(*returnData));
+  if (returnData->contains("rows")) {
+    if (!(*returnData)["rows"].is_array()) return false;
+    bool loaded = false;
+    for (const nlohmann::json& row : (*returnData)["rows"]) loaded = GetData_Cash(row);
+    return loaded;
+  }
+  const nlohmann::json* row = SingleRow(*returnData);
+  return row != nullptr && GetData_Cash(*row);
+}
+
+bool BackEndGameInfoTest::GetData_Cash(const nlohmann::json& data) {
+  Log::Infof("cash = {}", FirstElementText(data, kCash).value_or(""));
+  // All four values or none: a row that is partly unreadable leaves the mirror as it was.
+  auto cash = ColumnValue(data, kCash);
+  auto hint = ColumnValue(data, kHint);
+  auto timeleap = ColumnValue(data, kTimeleap);
+  auto roomExtend = ColumnValue(data, kRoomExtend);
+  if (!cash || !hint || !timeleap || !roomExtend) {
+    Log::Warn("클라우드 행의 값을 읽을 수 없어 이전 값을 유지합니다.");
+    return false;
+  }
+  player_Cash = *cash;
+  player_Hint = *hint;
+  player_Timeleap = *timeleap;
+  player_RoomExtend = *roomExtend;
+  return true;
+}
+
+BackendParams BackEndGameInfoTest::RowParams() const {
+  return {{kCash, player_Cash},
+          {kTimeleap, player_Timeleap},
+          {kHint, player_Hint},
+          {kRoomExtend, player_RoomExtend}};
+}
+
+void BackEndGameInfoTest::ZeroMirror() {
+  player_Cash = player_Hint = player_Timeleap = player_RoomExtend = 0;
+}
+
+bool BackEndGameInfoTest::InsertRow(const BackendParams& params) {
+  BackendReply reply = backend->Insert(kTable, params);
+  if (reply.success) {
+    Log::Infof("indate : {}", reply.inDate);
+    return true;
+  }
+  auto text = TextFor(kInsertFailures, reply.statusCode);
+  Log::Warn(text ? std::string(*text) : kCommonError + reply.message);
+  return false;
+}
+
+void BackEndGameInfoTest::OnClickInsertData_Cash() {
+  if (backend == nullptr) return;
+  if (!InsertRow({{kCash, 0}, {kTimeleap, 0}, {kHint, 0}, {kRoomExtend, 0}})) return;
+  // The new row holds zeros, and so does the mirror from now on: it must never carry another
+  // account's values into this row.
+  ZeroMirror();
+  rowLoaded_ = true;
+  dirty_ = false;
+}
+
+void BackEndGameInfoTest::OnClickGameInfoUpdate_Cash() {
+  if (backend == nullptr) return;
+  if (!rowLoaded_) {
+    Log::Warn(kNotLoaded);
+    return;
+  }
+  const BackendParams params = RowParams();
+  std::optional<std::string> key = FindRowKey(kTable);
+  Log::Infof("indate = {}", key.value_or(""));
+  if (!key) {
+    dirty_ = true;
+    return;
+  }
+  // The row may be gone (a new account, a cleared service): the whole row is inserted again.
+  if (key->empty()) {
+    dirty_ = !InsertRow(params);
+    return;
+  }
+  BackendReply reply = backend->Update(kTable, *key, params);
+  dirty_ = !reply.success;
+  if (reply.success) {
+    Log::Info("수정 완료");
+  } else {
+    LogUpdateFailure(reply);
+  }
+}
+
+void BackEndGameInfoTest::LogUpdateFailure(const BackendReply& reply) const {
+  auto text = TextFor(kUpdateFailures, reply.statusCode);
+  Log::Warn(text ? std::string(*text) : kCommonError + reply.message);
+}
+
+std::string BackEndGameInfoTest::GetPrivateContentsIndate(const std::string& _tableName) {
+  return FindRowKey(_tableName).value_or("");
+}
+
+std::optional<std::string> BackEndGameInfoTest::FindRowKey(const std::string& table) {
+  if (backend == nullptr) return std::nullopt;
+  BackendReply reply = backend->GetPrivateContents(table);
+  if (!reply.success) {
+    CheckError(reply);
+    return std::nullopt;
+  }
+  if (reply.json.is_null()) {
+    Log::Info("데이터가 없습니다.");
+    return "";
+  }
+  Log::Info("데이터가 존재합니다.");
+  const nlohmann::json& body = reply.json;
+  if (body.contains("rows")) {
+    const nlohmann::json& rows = body["rows"];
+    if (!rows.is_array() || rows.empty()) return "";
+    return FirstElementText(rows.back(), kRowKey).value_or("");
+  }
+  if (const nlohmann::json* row = SingleRow(body)) {
+    return FirstElementText(*row, kRowKey).value_or("");
+  }
+  return "";
+}
+
+void BackEndGameInfoTest::CheckError(const BackendReply& reply) {
+  for (const ReadFailure& failure : kReadFailures) {
+    if (failure.status != reply.statusCode) continue;
+    if (failure.messagePart.empty() ||
+        reply.message.find(failure.messagePart) != std::string::npos) {
+      return Log::Warn(failure.text);
+    }
+  }
+  // A 404 or 400 with neither known message is not one the game can name.
+  if (reply.statusCode == "404" || reply.statusCode == "400") {
+    Log::Warnf("클라우드 행 읽기 실패 ({})", reply.statusCode);
+    return;
+  }
+  Log::Warn(kCommonError + reply.message);
+}
