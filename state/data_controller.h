@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/object.h"
 #include "state/xml_player_status_data.h"
 
@@ -192,6 +193,21 @@ class DataController : public Component {
   int GetHint() const { return m_Hint; }
   int GetSkipAds() const { return m_Skip_Ads; }
   int GetSkipCash() const { return m_Skip_Cash; }
+
+#ifndef NDEBUG
+  // Developer buttons, in debug builds only: they grant money and premium currency.
+  GameObject* cheatStatusBoard = nullptr;
+  std::optional<LocalTime> adsSkipGoalTime, cashSkipGoalTime;
+  void ClickMoneyButton();
+  void ClickCashButton();
+  void ResetCash();
+  void CheatAllStautsBoard();
+  void SetAdsSkipGoalTime();
+  void SetCashSkipGoalTime();
+  // The stored end times; nullopt when never stored or not a valid "yyyyMMddHHmmss".
+  std::optional<LocalTime> GetAdsSkipGoalTime() const;
+  std::optional<LocalTime> GetCashSkipGoalTime() const;
+#endif
 
   // Run set-up.
   void InitDataControllerData();

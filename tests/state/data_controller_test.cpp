@@ -148,6 +148,40 @@ TEST_F(DataControllerTest, NewGameNumbersKeepTheItemCounts) {
   EXPECT_TRUE(Files::Exists(folders.File("PlayerStatuseData.xml")));
 }
 
+#ifndef NDEBUG
+TEST_F(DataControllerTest, DeveloperButtons) {
+  data.SetMoney(10);
+  data.ClickMoneyButton();
+  EXPECT_EQ(data.GetMoney(), 500010);
+  EXPECT_EQ(data.GetIncome(), 500000);
+  data.ClickCashButton();
+  EXPECT_EQ(data.GetCash(), 1000);
+  data.ResetCash();
+  EXPECT_EQ(data.GetCash(), 0);
+
+  EXPECT_FALSE(data.GetAdsSkipGoalTime()) << "never stored";
+  run.platform.clock.SetFake(LocalTime{std::chrono::seconds{1'800'000'000}});
+  data.SetAdsSkipGoalTime();
+  EXPECT_EQ(data.GetAdsSkipGoalTime(), run.platform.clock.Now() + std::chrono::minutes{5});
+  data.SetCashSkipGoalTime();
+  EXPECT_EQ(data.GetCashSkipGoalTime(), run.platform.clock.Now() + std::chrono::minutes{20});
+
+  GameObject* board = run.scene.Create("Board");
+  board->SetActive(false);
+  for (int i = 0; i < 18; ++i) run.scene.Create("Label", board)->AddComponent<Text>();
+  data.cheatStatusBoard = board;
+  data.ClearDataControllerData();
+  data.SetResume(4);
+  data.CheatAllStautsBoard();
+  EXPECT_TRUE(board->activeSelf());
+  auto labels = board->GetComponentsInChildren<Text>(true);
+  EXPECT_EQ(labels[8]->text, "");
+  EXPECT_EQ(labels[9]->text, "80");  // 체력
+  EXPECT_EQ(labels[12]->text, "5");  // 말재주
+  EXPECT_EQ(labels[17]->text, "4");  // résumés
+}
+#endif
+
 TEST(DataControllerContinue, WithoutSnapshotsTakesTheNewGameNumbersAndTheStoredPart) {
   StateRuns runs;
   runs.run->platform.settings.SetInt("DayOrEnd", 1);
