@@ -1,6 +1,79 @@
 // The objects of the schedule subsystem in the scene, and their links.
 #include "app/scene_parts.h"
+#include "online/google_manager.h"
+#include "platform/scene.h"
+#include "schedule/log_test.h"
+#include "schedule/schedule_data_controller.h"
+#include "schedule/schedule_doing_manager.h"
+#include "schedule/schedule_manager.h"
+#include "schedule/schedule_views.h"
+#include "shell/button_manager.h"
+#include "shell/fade_manager.h"
+#include "shell/main_manger.h"
+#include "shell/sound_manager.h"
+#include "state/data_controller.h"
+#include "state/player_live_data.h"
+#include "state/xml_player_schedule_data.h"
+#include "state/xml_schedule_data.h"
+#include "state/xml_schedule_store_data.h"
 
-void BuildScheduleScene(Scene& /*scene*/) {}
+namespace {
 
-void LinkScheduleScene(Scene& /*scene*/) {}
+template <class T>
+T* AddManager(Scene& scene, const char* name) {
+  return scene.Create(name, scene.Find("Managers"))->AddComponent<T>();
+}
+
+}  // namespace
+
+// The plan store comes first: the planner's first frame reads the menu through it.
+void BuildScheduleScene(Scene& scene) {
+  AddManager<ScheduleDataController>(scene, "ScheduleDataController");
+  auto* planner = AddManager<ScheduleManager>(scene, "ScheduleManager");
+  auto* playOut = AddManager<ScheduleDoingManager>(scene, "ScheduleDoingManager");
+  auto* log = AddManager<LogTest>(scene, "LogTest");
+  GameObject* canvas = scene.Find("Canvas");
+  BuildScheduleInputView(scene, canvas, *planner);
+  BuildScheduleDoingView(scene, canvas, *playOut, *log);
+  // Set here, not in the linker: the main screen's linker (which runs first) reads it.
+  planner->scheduleDoingWindow = playOut->scheduleDoingPanel;
+}
+
+void LinkScheduleScene(Scene& scene) {
+  auto* data = scene.FindComponent<DataController>();
+  auto* live = scene.FindComponent<PlayerLiveData>();
+  auto* store = scene.FindComponent<ScheduleDataController>();
+  auto* planner = scene.FindComponent<ScheduleManager>();
+  auto* playOut = scene.FindComponent<ScheduleDoingManager>();
+  auto* log = scene.FindComponent<LogTest>();
+  auto* fadeM = scene.FindComponent<FadeManager>();
+  auto* soundM = scene.FindComponent<SoundManager>();
+  auto* mainM = scene.FindComponent<MainManger>();
+
+  store->dataC = data;
+  store->xmlScheData = scene.FindComponent<XmlScheduleData>();
+  store->xmlScheStoreData = scene.FindComponent<XmlScheduleStoreData>();
+  store->xmlPlayScheData = scene.FindComponent<XmlPlayerScheduleData>();
+  store->liveData = live;
+
+  planner->fadeM = fadeM;
+  planner->soundM = soundM;
+  planner->scheDataC = store;
+  planner->dataC = data;
+  planner->buttonM = scene.FindComponent<ButtonManager>();
+  planner->mainM = mainM;
+  planner->scheDoingM = playOut;
+  planner->liveData = live;
+
+  playOut->googleM = scene.FindComponent<GoogleManager>();
+  playOut->fadeM = fadeM;
+  playOut->soundM = soundM;
+  playOut->mainM = mainM;
+  playOut->scheDataC = store;
+  playOut->dataC = data;
+  playOut->scheM = planner;
+  playOut->liveData = live;
+  playOut->logBoard = log;
+
+  log->dataC = data;
+}

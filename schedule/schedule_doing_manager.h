@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -112,6 +113,11 @@ class ScheduleDoingManager : public Component {
   static int IncomePercentFor(float _successRatio, int draw);
   int GetIncomePercent(float _successRatio);
   void EventOccurCheckFunc(int _eventCharNum);
+  // The arming test of a selected event (`next` its half of the day, `num` its number, -1 when
+  // none) on `slot`, with the tested character's affection: the new `eventOn`, or nullopt when it
+  // stays as it is. A first queued date of the tested character disarms.
+  static std::optional<bool> EventArming(int next, int num, int slot, int affection,
+                                         bool firstDateIsCharacter);
   void UnlockScheduleAchievementFunc(std::string_view _scheCode);
   // The two achievement numbers of an activity code, {0, 0} for codes without any.
   static std::array<int, 2> ScheduleAchievements(std::string_view code);

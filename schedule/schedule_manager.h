@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/geometry.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "schedule/activity_codes.h"
@@ -40,6 +41,7 @@ class ScheduleManager : public Component {
     std::string label;  // empty exactly when the slot is empty
     SlotOrigin origin = SlotOrigin::kEmpty;
     bool removable = false;  // a tap removes the pick (or offers to quit the shop)
+    int sprite = -1;         // entry of ui_DayByScheduleType; -1 when empty
     bool operator==(const PlanSlot&) const = default;
   };
   enum class Tab { kStudy = 0, kArbeit = 1, kRest = 2 };
@@ -82,11 +84,17 @@ class ScheduleManager : public Component {
   std::array<GameObject*, kMenuButtons> selectButton{};
   std::array<GameObject*, 3> menuTypeButton{};
 
-  // Sprites: menu button backgrounds (lessons, jobs, free time, placeholder) and slot sprites.
-  std::array<std::string, 4> sprite_SelectMenu{"menu_edu", "menu_ptj", "menu_fre", "menu_none"};
-  std::array<std::string, 11> ui_DayByScheduleType{
-      "slot_sto1", "slot_sto2", "slot_sto3", "slot_sto4", "slot_edu", "slot_ptj",
-      "slot_fre",  "slot_etc1", "slot_etc2", "slot_etc3", "slot_etc4"};
+  // Menu button backgrounds (lessons, jobs, free time, placeholder) and slot pictures by entry
+  // (shops 1-4, lesson, job, free time, others by digit). No art yet: the colours stand in, and
+  // tint the pictures once they exist.
+  std::array<std::string, 4> sprite_SelectMenu{};
+  std::array<Color, 4> selectMenuColor{Color::Rgb(0xFBE3E3), Color::Rgb(0xE3EEDC),
+                                       Color::Rgb(0xFFF1DF), Color::Rgb(0xEEEEEE)};
+  std::array<std::string, 11> ui_DayByScheduleType{};
+  std::array<Color, 11> dayByScheduleColor{
+      Color::Rgb(0xF4C2C2), Color::Rgb(0xE8A0A8), Color::Rgb(0xD9A5C0), Color::Rgb(0xC9A3B0),
+      Color::Rgb(0xA8C8E8), Color::Rgb(0xF2C879), Color::Rgb(0xB5C9A8), Color::Rgb(0xE09090),
+      Color::Rgb(0xD8B4E2), Color::Rgb(0xD8B4E2), Color::Rgb(0xD8B4E2)};
 
   // The model of the current week and its sums (the picks of the pending part).
   std::array<PlanSlot, schedule::kSlotCount> slots{};
@@ -98,8 +106,9 @@ class ScheduleManager : public Component {
   int currentWeek = 0;  // number of week records
   int selectWeek = 0;   // the week shown
   Tab shownTab = Tab::kStudy;
-  std::string selectMenu;       // code of the menu button tapped last
-  std::string deleteStoreCode;  // the shop the quit popup asks about
+  std::array<std::string, kMenuButtons> selectButtonCode;  // codes of the shown tab's buttons
+  std::string selectMenu;                                  // code of the menu button tapped last
+  std::string deleteStoreCode;                             // the shop the quit popup asks about
 
   void Awake() override;
   void Start() override;
@@ -148,7 +157,9 @@ class ScheduleManager : public Component {
  private:
   void ShowTab(Tab tab);
   void SetMenuDisplayData();
-  void FillSlot(int slot, std::string code, std::string label, SlotOrigin origin, bool removable);
+  void FillSlot(int slot, std::string code, std::string label, SlotOrigin origin, bool removable,
+                int sprite);
+  void PlaceDate(int character);
   void DeleteSchedule(int slot);
   void ComputeSums();
   void StartPart();
@@ -156,7 +167,7 @@ class ScheduleManager : public Component {
   void SetShceduleData();
   void ResetWeekBrowsing();
   void Render();
-  void RenderSlot(int slot, std::string_view code, std::string_view label, bool dark);
+  void RenderSlot(int slot, int sprite, std::string_view label, bool dark);
   void RenderPastWeek(int week);
   void RenderWeekTexts();
   void RenderSums();

@@ -1,0 +1,92 @@
+// Helpers for schedule tests in the real scene.
+#include "tests/schedule/schedule_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "schedule/activity_codes.h"
+#include "schedule/schedule_data_controller.h"
+#include "schedule/schedule_doing_manager.h"
+#include "schedule/schedule_manager.h"
+#include "state/data_controller.h"
+
+namespace schedule_test {
+
+DataController& Data(GameDriver& d) { return *d.Get<DataController>(); }
+ScheduleDataController& Store(GameDriver& d) { return *d.Get<ScheduleDataController>(); }
+ScheduleManager& Planner(GameDriver& d) { return *d.Get<ScheduleManager>(); }
+ScheduleDoingManager& PlayOut(GameDriver& d) { return *d.Get<ScheduleDoingManager>(); }
+
+void NewRun(GameDriver& d) {
+  Data(d).ClearDataControllerData();
+  Data(d).SetPlayerName("하늘");
+  Store(d).ClearScheduleDataControllerData();
+  Planner(d).ClearScheduleMangerData();
+  PlayOut(d).ClearScheduleDoingData();
+  PlayOut(d).SetPlayerNameInSchedule("하늘");
+  d.RunFrames(1);
+}
+
+void ContinueRun(GameDriver& d) {
+  Data(d).InitDataControllerData();
+  Store(d).InitScheduleDataControllerData();
+  Planner(d).InitScheduleInputWindow();
+  PlayOut(d).InitScheduleDoingManagerData();
+  d.RunFrames(1);
+}
+
+namespace {
+
+// The tab and button of a menu code.
+std::pair<int, int> MenuButtonOf(const std::string& code) {
+  const std::string_view family = schedule::Family(code);
+  const int tab = family == "edu" ? 0 : family == "ptj" ? 1 : 2;
+  return {tab, schedule::NumberDigit(code) - '1'};
+}
+
+}  // namespace
+
+void Pick(GameDriver& d, const std::vector<std::string>& codes) {
+  if (!d.IsActive(kPlanner)) Planner(d).OpenScheduleInputWindow();
+  d.RunFrames(1);
+  for (const std::string& code : codes) {
+    auto [tab, button] = MenuButtonOf(code);
+    ASSERT_TRUE(d.Tap(fmt::format("{}/MenuTypeButton{}", kPlanner, tab)));
+    ASSERT_TRUE(d.Tap(fmt::format("{}/SelectMenu/SelectButton{}", kPlanner, button))) << code;
+  }
+}
+
+void Start(GameDriver& d) {
+  ASSERT_TRUE(d.Tap(fmt::format("{}/StartButton", kPlanner)));
+  ASSERT_TRUE(d.Tap(fmt::format("{}/StartNoticePopup/Panel/ConfirmButton", kPlanner)));
+  if (d.IsActive(fmt::format("{}/OverCostPopup", kPlanner))) {
+    ASSERT_TRUE(d.Tap(fmt::format("{}/OverCostPopup/Panel/CancelButton", kPlanner)));
+  }
+  d.RunSeconds(2.2);
+}
+
+void Next(GameDriver& d) { ASSERT_TRUE(d.Tap(kNext)); }
+
+int PlayToEnd(GameDriver& d) {
+  int taps = 0;
+  while (d.IsActive(kPlayOut) && taps < 200) {
+    if (!PlayOut(d).busy()) {
+      Next(d);
+      ++taps;
+    }
+    d.RunFrames(1);
+  }
+  d.RunSeconds(2.2);
+  return taps;
+}
+
+void PlayWeek(GameDriver& d, const std::vector<std::string>& weekday,
+              const std::vector<std::string>& weekend) {
+  Pick(d, weekday);
+  Start(d);
+  PlayToEnd(d);
+  Pick(d, weekend);
+  Start(d);
+  PlayToEnd(d);
+}
+
+}  // namespace schedule_test

@@ -1,0 +1,42 @@
+// Helpers for schedule tests in the real scene: a run set up the way New game does it, and the
+// planner and play-out reached through their buttons.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/game_driver.h"
+
+class DataController;
+class ScheduleDataController;
+class ScheduleDoingManager;
+class ScheduleManager;
+
+namespace schedule_test {
+
+inline constexpr const char* kPlanner = "Canvas/ScheduleInputWindow";
+inline constexpr const char* kPlayOut = "Canvas/ScheduleDoingWindow";
+inline constexpr const char* kNext = "Canvas/ScheduleDoingWindow/NextDialougeButton";
+
+DataController& Data(GameDriver& d);
+ScheduleDataController& Store(GameDriver& d);
+ScheduleManager& Planner(GameDriver& d);
+ScheduleDoingManager& PlayOut(GameDriver& d);
+
+// New game's clearing order, a name, one frame.
+void NewRun(GameDriver& d);
+// Continue's set-up order, one frame.
+void ContinueRun(GameDriver& d);
+// Opens the planner and picks each code from its tab (the code's family picks the tab).
+void Pick(GameDriver& d, const std::vector<std::string>& codes);
+// Start, confirm (and take the offer's answer when money is short), wait for the fade.
+void Start(GameDriver& d);
+// Taps the next-line button once and lets the frame run.
+void Next(GameDriver& d);
+// Taps until the play-out window closes and the fade is over; returns the number of taps.
+int PlayToEnd(GameDriver& d);
+// A whole week of the given weekday and weekend codes, planned and played.
+void PlayWeek(GameDriver& d, const std::vector<std::string>& weekday,
+              const std::vector<std::string>& weekend);
+
+}  // namespace schedule_test
