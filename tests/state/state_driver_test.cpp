@@ -6,6 +6,7 @@
 #include "platform/cipher.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "schedule/schedule_data_controller.h"
 #include "state/data_controller.h"
 #include "state/save_document.h"
 #include "tests/support/game_driver.h"
@@ -145,6 +146,26 @@ TEST(StateInTheGame, PaidValuesFollowTheCloudRowThatLoadsAfterTheRunWasSetUp) {
   EXPECT_EQ(Data(d).GetCash(), 77);
   EXPECT_EQ(Data(d).GetHint(), 3);
   EXPECT_EQ(d.Text("Canvas/CashButton/Text"), "77");
+}
+
+TEST(StateInTheGame, SlotEffectsComeFromTheMenuRowOfThePlainCode) {
+  GameDriver d;
+  NewGame(d);
+  const ScheduleMenuData* row = d.Get<ScheduleDataController>()->MenuRowByCode("edu1_spe");
+  ASSERT_NE(row, nullptr);
+  Data(d).ChangeStatusBySchedule("edu1_spe", 2);
+  Data(d).ChangeMoneyBySchedule("edu1_spe");
+  EXPECT_EQ(Data(d).GetSpeak(), 5 + 2 * row->Spe);
+  EXPECT_EQ(Data(d).GetSick(), row->Sic);
+  EXPECT_EQ(Data(d).GetMoney(), 500000 - row->Cost + row->Income);
+
+  // A played slot's prefixed code, or any unknown text, is not taken for the first row.
+  PlayerStatuseData before = Data(d).BuildSnapshot();
+  for (const char* code : {"2edu1_spe", "dat1_jae", "", "sto9_flo"}) {
+    Data(d).ChangeStatusBySchedule(code);
+    Data(d).ChangeMoneyBySchedule(code, 150);
+    EXPECT_EQ(Data(d).BuildSnapshot(), before) << code;
+  }
 }
 
 struct Corruption {
