@@ -45,7 +45,6 @@ void AchievementBoard::Show(const std::vector<AchievementState>& states) {
     label->text = StateText(found == states.end() ? nullptr : &*found);
   }
   window->SetActive(true);
-  window->SetAsLastSibling();
 }
 
 void AchievementBoard::Close() {

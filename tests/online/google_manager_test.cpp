@@ -137,8 +137,11 @@ TEST(GoogleManager, ReportsCountOnceEachAndTheBoardShowsThem) {
     google->UnlockAchievement_26();
     d.RunFrames(1);
   }
-  google->OpenAchievementBoard();
-  d.RunFrames(2);
+  // The options window's achievements button, as the player reaches it on the main screen.
+  d.Find("Canvas/MainWindow")->SetActive(true);
+  d.Find("Canvas/MainWindow/OptionWindow")->SetActive(true);
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/OptionWindow/Panel/AchievementButton"));
+  d.RunFrames(1);
   ASSERT_TRUE(d.IsActive("Canvas/AchievementBoard"));
   const std::string rows = "Canvas/AchievementBoard/Panel/List/Content/";
   EXPECT_EQ(d.Text(rows + "Row_petal_ach_41/Name"), "작은 도움");

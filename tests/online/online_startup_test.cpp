@@ -62,11 +62,15 @@ TEST(OnlineStartup, PremiumCurrencyComesBackFromTheCloudRowAfterARestart) {
 
     d.Get<DataController>()->SetCash(1234);
     d.Get<DataController>()->SetHint(3);
+    Log::ClearRecent();
     killed ? d.Kill() : d.Restart();
     // The stored-token login loads the row on the first frame, before the player can tap.
     d.RunFrames(1);
     info = d.Get<BackEndGameInfoTest>();
     EXPECT_TRUE(info->IsRowLoaded());
+    // A killed game never signed out: no second sign-in and no federation login then.
+    d.RunFrames(kStartFrames);
+    EXPECT_EQ(LogHas("GPGS 토큰으로 뒤끝서버 로그인 성공"), !killed);
     EXPECT_EQ(info->GetPlayerCash(), 1234);
     EXPECT_EQ(info->GetPlayerHint(), 3);
     EXPECT_EQ(CashRows(d).size(), 1u);
