@@ -123,7 +123,11 @@ TEST_F(PlayedWeeks, TimeLeapInTheWeekdayPart) {
   };
   for (const LeapCase& c : cases) {
     ASSERT_EQ(static_cast<int>(data().playerStatusList->size()), c.weeks) << c.leap;
+    std::string file = ReadFile(runs.folders.File("PlayerStatuseData.xml"));
     EXPECT_EQ(data().SubPlayerStatusDataByTimeleap(c.leap, 0), c.accepted) << c.leap;
+    if (!c.accepted) {
+      EXPECT_EQ(ReadFile(runs.folders.File("PlayerStatuseData.xml")), file) << c.leap;
+    }
     data().InitDataControllerData();
     EXPECT_EQ(data().GetStrength(), c.strengthAfter) << c.leap;
   }
@@ -134,20 +138,42 @@ TEST_F(PlayedWeeks, TimeLeapInTheWeekdayPart) {
   EXPECT_TRUE(runs.run->status->GetData()->empty());
 }
 
-TEST_F(PlayedWeeks, TimeLeapInTheWeekendPartReturnsToTheTargetWeeksWeekdayEnd) {
+struct WeekendLeapCase {
+  int leap;
+  size_t weeksLeft;
+  int strength;  // the target week's weekday-end numbers
+  int money;
+};
+
+class WeekendLeap : public PlayedWeeks, public testing::WithParamInterface<WeekendLeapCase> {};
+
+TEST_P(WeekendLeap, ReturnsToTheTargetWeeksWeekdayEnd) {
+  const WeekendLeapCase& c = GetParam();
   PlayWeeks(3);
   data().AddStrength(1);
   data().SavePlayerDataByWeekday();  // week 4's weekday part is over
   data().AddMoney(5);
-  ASSERT_TRUE(data().SubPlayerStatusDataByTimeleap(2, 1));
+  runs.run->Frame();
+  ASSERT_TRUE(data().SubPlayerStatusDataByTimeleap(c.leap, 1));
   data().InitDataControllerData();
-  // Back in week 2's weekend: week 1 is finished, week 2's weekday part was played.
-  EXPECT_EQ(data().playerStatusList->size(), 1u);
-  EXPECT_EQ(data().tmpPlayerStatus.Str, 82);
-  EXPECT_EQ(data().tmpPlayerStatus.Money, 501000);
-  EXPECT_EQ(data().GetStrength(), 82);
-  EXPECT_EQ(data().GetMoney(), 501000);
+  EXPECT_EQ(data().playerStatusList->size(), c.weeksLeft);
+  EXPECT_EQ(data().tmpPlayerStatus.Str, c.strength);
+  EXPECT_EQ(data().tmpPlayerStatus.Money, c.money);
+  EXPECT_EQ(data().GetStrength(), c.strength);
+  EXPECT_EQ(data().GetMoney(), c.money);
+
+  runs.run->Frame();
+  runs.Kill();
+  data().InitDataControllerData();
+  EXPECT_EQ(data().GetStrength(), c.strength) << "the leap's result survives a kill";
+  EXPECT_EQ(data().GetMoney(), c.money);
 }
+
+// Week w (from 1) ends its weekday part with 체력 80 + w and money 500000 + 1000 (w - 1).
+INSTANTIATE_TEST_SUITE_P(OneToAll, WeekendLeap,
+                         testing::Values(WeekendLeapCase{1, 2, 83, 502000},
+                                         WeekendLeapCase{2, 1, 82, 501000},
+                                         WeekendLeapCase{3, 0, 81, 500000}));
 
 TEST_F(PlayedWeeks, AnEndingOpensANewRoundAndEndsTheRun) {
   PlayWeeks(64);
