@@ -12,6 +12,8 @@ using namespace ViewKit;
 
 namespace {
 
+constexpr const char* kThanks = "꽃과 함께한 4년, 수고 많았어요.\n플레이해 주셔서 고마워요!";
+
 constexpr std::array<const char*, EndingManager::kResultStatusRows> kStatusCaptions{
     "체력", "멘탈", "손재주", "화술", "매력", "감수성", "인기", "스트레스"};
 
@@ -120,14 +122,15 @@ void BuildShopPage(Scene& scene, GameObject* body, EndingManager& e) {
 void BuildEndingPage(Scene& scene, GameObject* body, EndingManager& e) {
   GameObject* page = Page(scene, body, 3);
   e.resultObj[3] = page;
-  Panel(scene, page, "Flower", RectTransform::Box({0.5f, 0}, {0, 60}, {160, 160}), kBlush, 80)
-      ->raycastTarget = false;
+  Flower(scene, page, {320, 140}, 56, kBlush, kRose);
   e.endingNum_resultObj3 =
       Label(scene, page, "EndingNum", RectTransform::Box({0.5f, 0}, {0, 260}, {560, 60}), "", 36,
             TextAnchor::MiddleCenter, Color::Rgb(0xB05A6E));
   e.endingName_resultObj3 =
       Label(scene, page, "EndingName", RectTransform::Box({0.5f, 0}, {0, 340}, {560, 90}), "", 56);
   e.endingName_resultObj3->bold = true;
+  Label(scene, page, "Thanks", RectTransform::Box({0.5f, 0}, {0, 470}, {560, 120}), kThanks, 28)
+      ->lineSpacing = 1.3f;
 }
 
 void BuildResultTable(Scene& scene, GameObject* canvas, EndingManager& e) {

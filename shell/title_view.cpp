@@ -21,26 +21,6 @@ constexpr const char* kUpdateText =
     "새로운 꽃집 이야기가 찾아왔어요!\n\n· 엔딩 결과표가 더 보기 쉬워졌어요\n· 월세 안내가 "
     "추가되었어요\n· 자잘한 오류를 고쳤어요";
 
-// A flower drawn from rounded panels: five petals around a heart.
-void Flower(Scene& scene, GameObject* parent, float cx, float cy, float r) {
-  GameObject* flower = Node(scene, parent, "Flower", RectTransform::Stretch());
-  constexpr float kOffsets[5][2] = {
-      {0, -1}, {0.95f, -0.31f}, {0.59f, 0.81f}, {-0.59f, 0.81f}, {-0.95f, -0.31f}};
-  for (const auto& o : kOffsets) {
-    Image* petal =
-        Panel(scene, flower, "Petal",
-              RectTransform::Box({0, 0}, {cx + o[0] * r, cy + o[1] * r}, {r * 1.3f, r * 1.3f}),
-              kBlush, r * 0.65f);
-    petal->rectTransform().pivot = {0.5f, 0.5f};
-    petal->raycastTarget = false;
-  }
-  Image* heart =
-      Panel(scene, flower, "Heart", RectTransform::Box({0, 0}, {cx, cy}, {r * 0.9f, r * 0.9f}),
-            kRose, r * 0.45f);
-  heart->rectTransform().pivot = {0.5f, 0.5f};
-  heart->raycastTarget = false;
-}
-
 Text* PopupText(Scene& scene, GameObject* panel, const char* text, float top, float bottom) {
   Text* label =
       Label(scene, panel, "Text", RectTransform::Stretch(kMargin, top, kMargin, bottom), text);
@@ -72,7 +52,7 @@ void BuildTitleView(Scene& scene, TitleManager& t, ExitGame& exitGame) {
   Panel(scene, window, "TopBand", RectTransform::Box({0.5f, 0}, {0, -200}, {1000, 660}), kBlush,
         330)
       ->raycastTarget = false;
-  Flower(scene, window, 360, 250, 78);
+  Flower(scene, window, {360, 250}, 78, kWhite, kRose);
   Text* name = Label(scene, window, "GameName", RectTransform::Box({0.5f, 0}, {0, 520}, {640, 110}),
                      kGameName, 76);
   name->bold = true;

@@ -69,4 +69,21 @@ GameObject* Popup(Scene& scene, GameObject* parent, std::string_view name,
 
 GameObject* PanelOf(GameObject* popup) { return popup->Find("Panel"); }
 
+void Flower(Scene& scene, GameObject* parent, Vec2 centre, float r, Color petals, Color heart) {
+  GameObject* flower = Node(scene, parent, "Flower", RectTransform::Stretch());
+  // Five petals around the heart, the first one up.
+  constexpr float kOffsets[5][2] = {
+      {0, -1}, {0.95f, -0.31f}, {0.59f, 0.81f}, {-0.59f, 0.81f}, {-0.95f, -0.31f}};
+  auto disc = [&](const char* name, Vec2 at, float size, Color color) {
+    Image* image =
+        Panel(scene, flower, name, RectTransform::Box({0, 0}, at, {size, size}), color, size / 2);
+    image->rectTransform().pivot = {0.5f, 0.5f};
+    image->raycastTarget = false;
+  };
+  for (const auto& o : kOffsets) {
+    disc("Petal", {centre.x + o[0] * r, centre.y + o[1] * r}, r * 1.3f, petals);
+  }
+  disc("Heart", centre, r * 0.9f, heart);
+}
+
 }  // namespace ViewKit

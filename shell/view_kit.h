@@ -49,5 +49,7 @@ Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, Rect
 // `panel` (placed by `panelRect`) named "Panel" under it. Returns the popup object.
 GameObject* Popup(Scene& scene, GameObject* parent, std::string_view name, RectTransform panelRect);
 GameObject* PanelOf(GameObject* popup);
+// A flower of five round petals around a heart, centred at `centre` in the parent's space.
+void Flower(Scene& scene, GameObject* parent, Vec2 centre, float r, Color petals, Color heart);
 
 }  // namespace ViewKit
