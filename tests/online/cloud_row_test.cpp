@@ -7,6 +7,7 @@
 
 #include "online/back_end_game_info_test.h"
 #include "platform/log.h"
+#include "tests/online/log_lines.h"
 
 namespace {
 
@@ -76,11 +77,6 @@ nlohmann::json Row(int cash, int hint, int timeleap, int room, std::string inDat
 }
 
 nlohmann::json Rows(std::vector<nlohmann::json> rows) { return {{"rows", rows}}; }
-
-bool LogHas(std::string_view part) {
-  auto lines = Log::Recent();
-  return std::ranges::any_of(lines, [&](const std::string& l) { return l.find(part) != l.npos; });
-}
 
 class CloudRowTest : public ::testing::Test {
  protected:

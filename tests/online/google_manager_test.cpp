@@ -8,6 +8,7 @@
 #include "online/google_manager.h"
 #include "platform/log.h"
 #include "platform/services/games_service.h"
+#include "tests/online/log_lines.h"
 #include "tests/support/game_driver.h"
 
 namespace {
@@ -80,11 +81,6 @@ class RecordingGames : public GamesService {
   }
   void ShowAchievementsUI() override {}
 };
-
-bool LogHas(std::string_view part) {
-  auto lines = Log::Recent();
-  return std::ranges::any_of(lines, [&](const std::string& l) { return l.find(part) != l.npos; });
-}
 
 bool IsStep(size_t method) { return (method >= 6 && method <= 29) || method == 41; }
 

@@ -10,16 +10,12 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "state/data_controller.h"
+#include "tests/online/log_lines.h"
 #include "tests/support/game_driver.h"
 
 namespace {
 
 constexpr int kStartFrames = 5;
-
-bool LogHas(std::string_view part) {
-  auto lines = Log::Recent();
-  return std::ranges::any_of(lines, [&](const std::string& l) { return l.find(part) != l.npos; });
-}
 
 // One text column of backend.db, read as a tool would (the game holds its own connection).
 std::vector<std::string> Query(const std::filesystem::path& db, const char* sql) {
