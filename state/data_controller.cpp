@@ -53,7 +53,7 @@ void DataController::Awake() {
   playRound = settings().GetInt("PlayRound", 0);
   isRoomExtend = settings().GetInt("IsRoomExtend", 0);
   if (liveData != nullptr) {
-    liveData->AddSection("DataController",
+    liveData->AddSection(kLiveSection,
                          [this](pugi::xml_node section) { SaveLiveSection(section); });
   }
 }

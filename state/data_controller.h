@@ -26,6 +26,8 @@ class DataController : public Component {
  public:
   static constexpr int kStoreCount = 4;
   static constexpr int kCharacterCount = 6;
+  // The live record's section of the numbers.
+  static constexpr const char* kLiveSection = "DataController";
 
   // Links, set in the scene.
   GoogleManager* googleM = nullptr;

@@ -12,7 +12,6 @@
 #include "state/xml_schedule_data.h"
 
 namespace {
-constexpr const char* kLiveSection = "DataController";
 constexpr const char* kWeekdayEndElement = "WEEKDAYEND";
 constexpr const char* kWeekdayEndsElement = "WEEKDAYENDS";
 
