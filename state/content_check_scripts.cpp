@@ -37,6 +37,7 @@ constexpr std::array<std::string_view, 7> kLineEffects{"",      "L.IN",  "L.OUT"
                                                        "R.OUT", "A.OUT", "SHAKE"};
 constexpr std::array<std::string_view, 3> kNarrationEffects{"", "B.F.IN", "B.F.OUT"};
 constexpr std::array<std::string_view, 3> kChoiceTags{"0", "1", "2"};
+constexpr std::string_view kHeroine = "설화";
 
 template <class Table>
 bool In(const Table& table, std::string_view value) {
@@ -75,6 +76,12 @@ struct FileCheck {
     if (line.Code < kSpoken || line.Code > kChoice)
       Add(l, fmt::format("record code {}", line.Code));
     if (spokenOrNarration && line.Dialouge.empty()) Add(l, "a line without text");
+    // Narration is shown as written, so the heroine's default name there would survive renaming.
+    if (line.Code == kNarration && (line.Dialouge.find(kHeroine) != std::string::npos ||
+                                    line.Speaker.find(kHeroine) != std::string::npos)) {
+      Add(l, fmt::format("narration names the heroine \"{}\", which a renamed heroine would see",
+                         kHeroine));
+    }
   }
 
   void CheckChoices(size_t l, const std::vector<EventDialouge>& list, size_t first) const {

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "group 0 position 4 is \"G_102\", the catalogue has \"G_101\""},
         BrokenCase{"ChoiceToAMissingList", "EventDialougeData02", "CODE=\"3\"",
                    "CODE=\"3\" NEXTDIALOUGE=\"999\"", "choice leads to list 999"},
+        BrokenCase{"NarrationNamingTheHeroine", "EventDialougeData00", "오늘은 첫 출근 날이다.",
+                   "설화의 첫 출근 날이다.", "narration names the heroine"},
         BrokenCase{"MissingIntegerInTheCatalogue", "ShopItemData", "COST=\"50000\"", "",
                    "has no attribute COST"}),
     [](const auto& info) { return info.param.name; });
