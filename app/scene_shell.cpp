@@ -98,6 +98,8 @@ void LinkOption(Scene& scene, OptionManager& o) {
   o.googleM = scene.FindComponent<GoogleManager>();
   o.fadeM = scene.FindComponent<FadeManager>();
   o.titleM = scene.FindComponent<TitleManager>();
+  o.moneyButton = scene.Find("Canvas/MoneyButton");
+  o.cashButton = scene.Find("Canvas/CashButton");
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
 }
 

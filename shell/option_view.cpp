@@ -48,8 +48,6 @@ Button* MenuButton(Scene& scene, GameObject* panel, const char* name, const char
 void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
   GameObject* mainWindow = scene.Find("Canvas/MainWindow");
   o.mainWindow = mainWindow;
-  o.moneyButton = scene.Find("Canvas/MoneyButton");
-  o.cashButton = scene.Find("Canvas/CashButton");
   o.gameCreterText0 = kCredits0;
   o.gameCreterText1 = kCredits1;
   o.gameCreterText2 = kCredits2;
