@@ -132,6 +132,45 @@ struct FileCheck {
     }
   }
 
+  // Lists that nothing selects: not the first list of their event, not a choice's target and not
+  // where another list goes on, and not one of the two ending lists.
+  void CheckReachable() const {
+    std::vector<bool> reached(file.size(), false);
+    for (size_t l = 0; l < file.size(); ++l) {
+      if (file[l].empty()) continue;
+      int num = file[l].front().Num;
+      bool firstOfEvent =
+          std::ranges::none_of(file.begin(), file.begin() + l,
+                               [num](const auto& x) { return !x.empty() && x.front().Num == num; });
+      if (firstOfEvent || l + 2 >= file.size()) reached[l] = true;
+      for (const EventDialouge& line : file[l]) {
+        bool leads = line.Code == kChoice || &line == &file[l].back();
+        if (leads && line.NextDialouge >= 0 &&
+            static_cast<size_t>(line.NextDialouge) < file.size()) {
+          reached[line.NextDialouge] = true;
+        }
+      }
+    }
+    for (size_t l = 0; l < file.size(); ++l) {
+      if (!reached[l]) Add(l, "nothing ever plays this list");
+    }
+  }
+
+  // Every album picture of the character must be shown somewhere, or its page never fills.
+  void CheckIllustrations() const {
+    for (std::string_view name : kIllustrations) {
+      bool shown = std::ranges::any_of(file, [name](const auto& list) {
+        return std::ranges::any_of(list, [name](const EventDialouge& line) {
+          return line.Code == kIllustration && line.Illust == name;
+        });
+      });
+      if (!shown) {
+        findings.push_back(
+            {std::string(resource), fmt::format("illustration \"{}\" is never shown", name)});
+      }
+    }
+  }
+
   void CheckEvents() const {
     for (int num = 0; num <= kLastRegularEvent; ++num) {
       auto first = std::ranges::find_if(
@@ -165,6 +204,8 @@ void CheckEventScripts(const Resources& resources, std::vector<Finding>& finding
     FileCheck check{name, file, findings};
     for (size_t l = 0; l < file.size(); ++l) check.CheckList(l);
     check.CheckEvents();
+    check.CheckReachable();
+    check.CheckIllustrations();
   }
 }
 

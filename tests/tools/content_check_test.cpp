@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "CODE=\"3\" NEXTDIALOUGE=\"999\"", "choice leads to list 999"},
         BrokenCase{"NarrationNamingTheHeroine", "EventDialougeData00", "오늘은 첫 출근 날이다.",
                    "설화의 첫 출근 날이다.", "narration names the heroine"},
+        BrokenCase{"IllustrationNeverShown", "EventDialougeData04", "ILLUST=\"05\"",
+                   "ILLUST=\"04\"", "illustration \"05\" is never shown"},
         BrokenCase{"MissingIntegerInTheCatalogue", "ShopItemData", "COST=\"50000\"", "",
                    "has no attribute COST"}),
     [](const auto& info) { return info.param.name; });
