@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/object.h"
@@ -69,7 +70,7 @@ class AudioDevice {
   std::vector<Played> played_;
   std::vector<Voice> channels_;  // what each mixer channel plays, by channel number
   // Silent device: which sources hold a looping main voice (one-shots end at once).
-  std::unordered_map<int, bool> silentLooping_;
+  std::unordered_set<int> silentLooping_;
   int nextSourceId_ = 1;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/geometry.h"
 
 struct SDL_Surface;
+struct SDL_Color;
 
 enum class TextAnchor {
   UpperLeft,
@@ -34,10 +35,12 @@ struct TextStyle {
   bool bold = false;
 };
 
-// One piece of a line in one style, positioned from the line's left edge.
+// One piece of a line in one style, positioned from the line's left edge. Runs not coloured by
+// a tag are drawn in the style's colour; tag colours are multiplied by the style's alpha.
 struct TextRun {
   std::string text;
   Color color;
+  bool colored = false;
   int size = 30;
   bool bold = false;
   float x = 0;
@@ -45,9 +48,9 @@ struct TextRun {
   float ascent = 0;  // of its font: runs of several sizes share the line's baseline
 };
 
+// Lines are laid out from the box's left edge; the drawer aligns each one in its box.
 struct TextLine {
   std::vector<TextRun> runs;
-  float x = 0;  // left edge, alignment applied, relative to the laid-out block
   float y = 0;  // top edge, relative to the laid-out block
   float width = 0;
   float height = 0;
@@ -69,15 +72,17 @@ class TextEngine {
   TextEngine& operator=(const TextEngine&) = delete;
   ~TextEngine();
 
-  // Lays out in a box of the given width (wrapping when the style wraps). Cached by
-  // (text, style, width); the reference stays valid until the cache is trimmed by a later call.
+  // Lays out in a box of the given width (wrapping when the style wraps). Cached by the text,
+  // the style (its colour and alignment do not change a layout) and the width when wrapping;
+  // the reference stays valid until a later call trims the cache.
   const TextLayout& Layout(std::string_view text, const TextStyle& style, float boxWidth);
   // Size of the laid-out text.
   Vec2 Measure(std::string_view text, const TextStyle& style, float boxWidth);
 
-  // A run drawn in white at a pixel size (tinted when drawn), or null without a font.
+  // A run drawn in its colour at a pixel size, or null without a font (or without any ink).
   // The caller owns the surface.
-  SDL_Surface* RenderRun(std::string_view font, int pixelSize, bool bold, std::string_view text);
+  SDL_Surface* RenderRun(std::string_view font, int pixelSize, bool bold, std::string_view text,
+                         const SDL_Color& color);
   bool HasFont(std::string_view font) const;
 
  private:

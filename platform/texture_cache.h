@@ -1,0 +1,49 @@
+// Textures the renderer keeps between frames: sprites by name (loaded once) and text runs
+// (rendered once per colour, dropped after going unused for a while).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class Resources;
+class TextEngine;
+
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;  // null: nothing to draw (no file, no font, only spaces)
+  int w = 0;
+  int h = 0;
+  int64_t lastUsed = 0;
+};
+
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, const Resources& resources, TextEngine& text);
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  ~TextureCache();
+
+  // The sprite's texture; a sprite without a file (or one that cannot be loaded, logged once)
+  // has a null texture.
+  const CachedTexture& Sprite(std::string_view name);
+  // A run of text in its colour at a pixel size. The colour is part of the texture because
+  // the software renderer blits tinted textures many times slower than plain ones.
+  const CachedTexture& TextRun(std::string_view font, int pixelSize, bool bold,
+                               std::string_view text, SDL_Color color);
+  // Ends a frame: text runs unused for a while are released once there are many of them.
+  void EndFrame();
+
+ private:
+  SDL_Texture* FromSurface(SDL_Surface* surface, int& w, int& h);
+
+  SDL_Renderer* renderer_;
+  const Resources& resources_;
+  TextEngine& text_;
+  std::unordered_map<std::string, CachedTexture> sprites_;
+  std::unordered_map<std::string, CachedTexture> runs_;
+  int64_t frame_ = 0;
+  int64_t lastSweep_ = 0;
+};
