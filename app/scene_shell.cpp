@@ -88,6 +88,10 @@ void LinkMain(Scene& scene, MainManger& m) {
   m.xmlRoomItemData = scene.FindComponent<XmlRoomItemData>();
   m.xmlGameItemData = scene.FindComponent<XmlGameItemData>();
   if (m.scheM != nullptr) m.scheduleDoingWindow = m.scheM->scheduleDoingWindow;
+  // The room behind the play-out is drawn from the items in use like the main screen's.
+  if (m.scheDoingM != nullptr && m.scheDoingM->myRoomBaseImage != nullptr) {
+    m.scheRoom = BuildRoomView(scene, m.scheDoingM->myRoomBaseImage, "Room");
+  }
   m.questionnaireUrl = kQuestionnaireUrl;
 }
 
