@@ -3,6 +3,7 @@
 // integers may carry a sign and surrounding spaces, and two-level files keep empty blocks.
 #pragma once
 
+#include <array>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -26,6 +27,18 @@ using RowReader = std::function<std::expected<Row, Error>(pugi::xml_node)>;
 template <class Row>
 using Blocks = std::vector<std::vector<Row>>;
 
+// A record field filled from an attribute: tables of these describe a layout.
+template <class Record>
+struct IntField {
+  const char* attribute;
+  int Record::*field;
+};
+template <class Record>
+struct TextField {
+  const char* attribute;
+  std::string Record::*field;
+};
+
 // Parses XML text (comments and processing instructions kept, so they can be refused) and
 // checks the root's exact name.
 std::expected<Document, Error> ParseText(std::string_view text, std::string_view rootName);
@@ -46,6 +59,25 @@ std::expected<int, Error> Int(pugi::xml_node node, const char* name);
 // Reads `count` integer attributes named prefix + digit (first..first+count-1) into `out`.
 std::expected<void, Error> Ints(pugi::xml_node node, std::string_view prefix, int first, int* out,
                                 int count);
+
+// Fills the integer fields of `record` from their attributes; fails at the first bad one.
+template <class Record, size_t N>
+std::expected<void, Error> ReadInts(pugi::xml_node node,
+                                    const std::array<IntField<Record>, N>& fields, Record& record) {
+  for (const IntField<Record>& f : fields) {
+    auto value = Int(node, f.attribute);
+    if (!value) return std::unexpected(value.error());
+    record.*f.field = *value;
+  }
+  return {};
+}
+
+// Fills the text fields of `record` from their attributes ("" when missing).
+template <class Record, size_t N>
+void ReadTexts(pugi::xml_node node, const std::array<TextField<Record>, N>& fields,
+               Record& record) {
+  for (const TextField<Record>& f : fields) record.*f.field = node.attribute(f.attribute).value();
+}
 
 // One record per child of `root`, in order.
 template <class Row>
@@ -74,6 +106,26 @@ std::expected<void, Error> ReadBlocks(pugi::xml_node root, const RowReader<Row>&
     target.push_back(std::move(*rows));
   }
   return {};
+}
+
+// The rows of the one-level resource `name`.
+template <class Row>
+std::expected<std::vector<Row>, Error> LoadRows(const Resources& resources, std::string_view name,
+                                                std::string_view rootName,
+                                                const RowReader<Row>& read) {
+  auto document = Load(resources, name, rootName);
+  if (!document) return std::unexpected(document.error());
+  return ReadRows(document.value()->document_element(), read);
+}
+
+// The blocks of the two-level resource `name`, appended to `target` as ReadBlocks does.
+template <class Row>
+std::expected<void, Error> LoadBlocks(const Resources& resources, std::string_view name,
+                                      std::string_view rootName, const RowReader<Row>& read,
+                                      Blocks<Row>& target) {
+  auto document = Load(resources, name, rootName);
+  if (!document) return std::unexpected(document.error());
+  return ReadBlocks(document.value()->document_element(), read, target);
 }
 
 }  // namespace ContentTable

@@ -15,10 +15,7 @@ std::expected<CallDialouge, Error> XmlCallDialougeData::ReadRow(pugi::xml_node n
 std::expected<void, Error> XmlCallDialougeData::ReadDialouge(const Resources& resources,
                                                              std::string_view filepath,
                                                              CallDialougeFile& ListOfList) {
-  auto document = ContentTable::Load(resources, filepath, kRoot);
-  if (!document) return std::unexpected(document.error());
-  return ContentTable::ReadBlocks<CallDialouge>((*document)->document_element(), ReadRow,
-                                                ListOfList);
+  return ContentTable::LoadBlocks<CallDialouge>(resources, filepath, kRoot, ReadRow, ListOfList);
 }
 
 bool XmlCallDialougeData::ReadFiles(const Resources& resources,

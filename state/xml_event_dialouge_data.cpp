@@ -5,16 +5,16 @@
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "state/content_table.h"
-#include "state/xml_fields.h"
 
 namespace {
 
-struct TextField {
-  const char* attribute;
-  std::string EventDialouge::*field;
-};
+constexpr std::array<ContentTable::IntField<EventDialouge>, 3> kIntFields{{
+    {"NUM", &EventDialouge::Num},
+    {"CODE", &EventDialouge::Code},
+    {"NEXTDIALOUGE", &EventDialouge::NextDialouge},
+}};
 
-constexpr std::array<TextField, 10> kTextFields{{
+constexpr std::array<ContentTable::TextField<EventDialouge>, 10> kTextFields{{
     {"BACKGROUND", &EventDialouge::BackGround},
     {"SPEAKER", &EventDialouge::Speaker},
     {"DIALOUGE", &EventDialouge::Dialouge},
@@ -31,26 +31,17 @@ constexpr std::array<TextField, 10> kTextFields{{
 
 std::expected<EventDialouge, Error> XmlEventDialougeData::ReadRow(pugi::xml_node node) {
   EventDialouge line;
-  auto num = ContentTable::Int(node, "NUM");
-  if (!num) return std::unexpected(num.error());
-  auto code = ContentTable::Int(node, "CODE");
-  if (!code) return std::unexpected(code.error());
-  auto next = ContentTable::Int(node, "NEXTDIALOUGE");
-  if (!next) return std::unexpected(next.error());
-  line.Num = *num;
-  line.Code = *code;
-  line.NextDialouge = *next;
-  for (const TextField& f : kTextFields) line.*f.field = XmlFields::Text(node, f.attribute);
+  if (auto ints = ContentTable::ReadInts(node, kIntFields, line); !ints) {
+    return std::unexpected(ints.error());
+  }
+  ContentTable::ReadTexts(node, kTextFields, line);
   return line;
 }
 
 std::expected<void, Error> XmlEventDialougeData::ReadDialouge(const Resources& resources,
                                                               std::string_view filepath,
                                                               EventDialougeFile& ListOfList) {
-  auto document = ContentTable::Load(resources, filepath, kRoot);
-  if (!document) return std::unexpected(document.error());
-  return ContentTable::ReadBlocks<EventDialouge>((*document)->document_element(), ReadRow,
-                                                 ListOfList);
+  return ContentTable::LoadBlocks<EventDialouge>(resources, filepath, kRoot, ReadRow, ListOfList);
 }
 
 void XmlEventDialougeData::Awake() {

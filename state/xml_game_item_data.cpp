@@ -13,17 +13,7 @@
 
 namespace {
 
-struct TextField {
-  const char* attribute;
-  std::string GameItem::*field;
-};
-
-struct IntField {
-  const char* attribute;
-  int GameItem::*field;
-};
-
-constexpr std::array<TextField, 5> kTextFields{{
+constexpr std::array<ContentTable::TextField<GameItem>, 5> kTextFields{{
     {"CODE", &GameItem::Code},
     {"NAME", &GameItem::Name},
     {"ITEMEXPLAIN", &GameItem::ItemExplain},
@@ -31,7 +21,7 @@ constexpr std::array<TextField, 5> kTextFields{{
     {"GAINROUTE", &GameItem::GainRoute},
 }};
 
-constexpr std::array<IntField, 10> kIntFields{{
+constexpr std::array<ContentTable::IntField<GameItem>, 10> kIntFields{{
     {"GROUP", &GameItem::Group},
     {"COST", &GameItem::Cost},
     {"EFFECTSTR", &GameItem::EffectStr},
@@ -46,11 +36,9 @@ constexpr std::array<IntField, 10> kIntFields{{
 
 std::expected<GameItem, Error> ReadGameItem(pugi::xml_node node) {
   GameItem item;
-  for (const TextField& f : kTextFields) item.*f.field = XmlFields::Text(node, f.attribute);
-  for (const IntField& f : kIntFields) {
-    auto value = ContentTable::Int(node, f.attribute);
-    if (!value) return std::unexpected(value.error());
-    item.*f.field = *value;
+  ContentTable::ReadTexts(node, kTextFields, item);
+  if (auto ints = ContentTable::ReadInts(node, kIntFields, item); !ints) {
+    return std::unexpected(ints.error());
   }
   return item;
 }
@@ -89,10 +77,7 @@ std::vector<PlayerItem> MergeGroup(int group, const std::vector<PlayerItem>& see
 std::expected<void, Error> XmlGameItemData::ReadShopItem(const Resources& resources,
                                                          std::string_view filepath,
                                                          ShopItemGroups& ListOfList) {
-  auto document = ContentTable::Load(resources, filepath, kRoot);
-  if (!document) return std::unexpected(document.error());
-  return ContentTable::ReadBlocks<GameItem>((*document)->document_element(), ReadGameItem,
-                                            ListOfList);
+  return ContentTable::LoadBlocks<GameItem>(resources, filepath, kRoot, ReadGameItem, ListOfList);
 }
 
 std::expected<void, Error> XmlGameItemData::ReadPlayerItemGroups(pugi::xml_node root,
@@ -103,9 +88,7 @@ std::expected<void, Error> XmlGameItemData::ReadPlayerItemGroups(pugi::xml_node 
 std::expected<void, Error> XmlGameItemData::ReadPlayerItem(const Resources& resources,
                                                            std::string_view filepath,
                                                            PlayerItemGroups& ListOfList) {
-  auto document = ContentTable::Load(resources, filepath, kRoot);
-  if (!document) return std::unexpected(document.error());
-  return ReadPlayerItemGroups((*document)->document_element(), ListOfList);
+  return ContentTable::LoadBlocks<PlayerItem>(resources, filepath, kRoot, ReadHolding, ListOfList);
 }
 
 std::expected<void, Error> XmlGameItemData::WritePro(const PlayerItemGroups& inputPlayerItem,

@@ -13,12 +13,7 @@
 
 namespace {
 
-struct TextField {
-  const char* attribute;
-  std::string RoomData::*field;
-};
-
-constexpr std::array<TextField, 9> kParts{{
+constexpr std::array<ContentTable::TextField<RoomData>, 9> kParts{{
     {"ROOMWALL", &RoomData::RoomWall},
     {"ROOMOUT", &RoomData::RoomOut},
     {"ROOMWINDOW", &RoomData::RoomWindow},
@@ -46,7 +41,7 @@ void AddTexts(pugi::xml_node node, std::string_view prefix, const std::array<std
 
 std::expected<RoomData, Error> ReadRoom(pugi::xml_node node) {
   RoomData room;
-  for (const TextField& f : kParts) room.*f.field = XmlFields::Text(node, f.attribute);
+  ContentTable::ReadTexts(node, kParts, room);
   ReadTexts(node, "ROOMCWLEFTITEM", room.RoomCWLeftItem);
   ReadTexts(node, "ROOMCWRIGHTITEM", room.RoomCWRightItem);
   ReadTexts(node, "ROOMTABLEITEM", room.RoomTableItem);
@@ -84,7 +79,7 @@ std::expected<void, Error> XmlRoomItemData::Write(const std::vector<RoomData>& i
   pugi::xml_node root = document.append_child(std::string(kRoot).c_str());
   for (const RoomData& room : inputRoomData) {
     pugi::xml_node node = root.append_child("item");
-    for (const TextField& f : kParts) XmlFields::AddText(node, f.attribute, room.*f.field);
+    for (const auto& f : kParts) XmlFields::AddText(node, f.attribute, room.*f.field);
     AddTexts(node, "ROOMCWLEFTITEM", room.RoomCWLeftItem);
     AddTexts(node, "ROOMCWRIGHTITEM", room.RoomCWRightItem);
     AddTexts(node, "ROOMTABLEITEM", room.RoomTableItem);

@@ -11,12 +11,7 @@
 
 namespace {
 
-struct IntField {
-  const char* attribute;
-  int ScheduleMenuData::*field;
-};
-
-constexpr std::array<IntField, 17> kIntFields{{
+constexpr std::array<ContentTable::IntField<ScheduleMenuData>, 17> kIntFields{{
     {"INCOME", &ScheduleMenuData::Income},
     {"COST", &ScheduleMenuData::Cost},
     {"STR", &ScheduleMenuData::Str},
@@ -42,10 +37,8 @@ std::expected<ScheduleMenuData, Error> XmlScheduleData::ReadRow(pugi::xml_node n
   ScheduleMenuData row;
   row.Code = XmlFields::Text(node, "CODE");
   row.Name = XmlFields::Text(node, "NAME");
-  for (const IntField& f : kIntFields) {
-    auto value = ContentTable::Int(node, f.attribute);
-    if (!value) return std::unexpected(value.error());
-    row.*f.field = *value;
+  if (auto ints = ContentTable::ReadInts(node, kIntFields, row); !ints) {
+    return std::unexpected(ints.error());
   }
   row.Bgi = XmlFields::Text(node, "BACKGROUND");
   return row;
@@ -53,9 +46,7 @@ std::expected<ScheduleMenuData, Error> XmlScheduleData::ReadRow(pugi::xml_node n
 
 std::expected<std::vector<ScheduleMenuData>, Error> XmlScheduleData::Read(
     const Resources& resources, std::string_view filepath) {
-  auto document = ContentTable::Load(resources, filepath, kRoot);
-  if (!document) return std::unexpected(document.error());
-  return ContentTable::ReadRows<ScheduleMenuData>((*document)->document_element(), ReadRow);
+  return ContentTable::LoadRows<ScheduleMenuData>(resources, filepath, kRoot, ReadRow);
 }
 
 void XmlScheduleData::Awake() {

@@ -16,12 +16,7 @@ constexpr std::array<const char*, 7> kAmAttributes{"MONAM", "TUEAM", "WEDAM", "T
 constexpr std::array<const char*, 7> kPmAttributes{"MONPM", "TUEPM", "WEDPM", "THUPM",
                                                    "FRIPM", "SATPM", "SUNPM"};
 
-struct IntField {
-  const char* attribute;
-  int ScheduleStoreData::*field;
-};
-
-constexpr std::array<IntField, 8> kIntFields{{
+constexpr std::array<ContentTable::IntField<ScheduleStoreData>, 8> kIntFields{{
     {"MINSTR", &ScheduleStoreData::minStr},
     {"MINMEN", &ScheduleStoreData::minMen},
     {"MINDEX", &ScheduleStoreData::minDex},
@@ -51,19 +46,15 @@ std::expected<ScheduleStoreData, Error> XmlScheduleStoreData::ReadRow(pugi::xml_
   row.storeExplain = XmlFields::Text(node, "STOREEXPLAIN");
   if (auto am = ReadDays(node, kAmAttributes, row.timeAm); !am) return std::unexpected(am.error());
   if (auto pm = ReadDays(node, kPmAttributes, row.timePm); !pm) return std::unexpected(pm.error());
-  for (const IntField& f : kIntFields) {
-    auto value = ContentTable::Int(node, f.attribute);
-    if (!value) return std::unexpected(value.error());
-    row.*f.field = *value;
+  if (auto ints = ContentTable::ReadInts(node, kIntFields, row); !ints) {
+    return std::unexpected(ints.error());
   }
   return row;
 }
 
 std::expected<std::vector<ScheduleStoreData>, Error> XmlScheduleStoreData::Read(
     const Resources& resources, std::string_view filepath) {
-  auto document = ContentTable::Load(resources, filepath, kRoot);
-  if (!document) return std::unexpected(document.error());
-  return ContentTable::ReadRows<ScheduleStoreData>((*document)->document_element(), ReadRow);
+  return ContentTable::LoadRows<ScheduleStoreData>(resources, filepath, kRoot, ReadRow);
 }
 
 void XmlScheduleStoreData::Awake() {
