@@ -150,6 +150,11 @@ void XmlGameItemData::Awake() {
   if (auto written = WritePro(playerItemList, xmlPath); !written) {
     Log::Errorf("{} not written: {}", kFile, written.error().message);
   }
+  if (playerItemList.size() > kInteriorGroup) {
+    for (const PlayerItem& item : playerItemList[kInteriorGroup]) {
+      Log::Infof("{} || {} || {}", item.Code, item.Count, item.InUse);
+    }
+  }
 }
 
 std::expected<void, Error> XmlGameItemData::SavePlayerItemData(const PlayerItemGroups& inputData) {
