@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct Renderer::Impl {
   SDL_Rect canvasPixels{};  // where the canvas lands in the window or surface
   SDL_Rect drawBounds{};    // the whole drawing target
   std::vector<SDL_Rect> clips;
+  std::optional<SDL_Color> pendingBackground;
   bool inFrame = false;
   bool hasFrame = false;
 
@@ -90,6 +92,24 @@ struct Renderer::Impl {
     if (surface == nullptr) return FillRoundedRect(sdl, rect, radius, color);
     SDL_RenderFlush(sdl);
     PaintRoundedRect(surface, clips.empty() ? drawBounds : clips.back(), rect, radius, color);
+  }
+  SDL_Rect CanvasArea() const { return window != nullptr ? drawBounds : canvasPixels; }
+  // The background is painted just before the first draw, unless that draw is an opaque panel
+  // over the whole canvas (nearly every screen starts with one), which saves a full fill.
+  void PaintBackground() {
+    if (!pendingBackground) return;
+    std::vector<SDL_Rect> pushed;
+    std::swap(pushed, clips);  // the background ignores the clips pushed so far
+    ApplyClip();
+    Fill(CanvasArea(), 0, *pendingBackground);
+    std::swap(pushed, clips);
+    ApplyClip();
+    pendingBackground.reset();
+  }
+  bool Covers(const SDL_Rect& p, Color color, float radius) const {
+    SDL_Rect c = CanvasArea();
+    return color.a >= 1 && radius <= 0 && clips.empty() && p.x <= c.x && p.y <= c.y &&
+           p.x + p.w >= c.x + c.w && p.y + p.h >= c.y + c.h;
   }
   void DrawPlaceholder(Renderer& self, RectF r, std::string_view name, Color tint, float radius);
 };
@@ -207,15 +227,19 @@ void Renderer::BeginFrame(Color background) {
     SDL_SetRenderTarget(m.sdl, m.canvasTexture);
   }
   SDL_RenderSetClipRect(m.sdl, nullptr);
-  SDL_Rect canvas = m.window != nullptr ? m.drawBounds : m.canvasPixels;
+  SDL_Rect canvas = m.CanvasArea();
   if (!SDL_RectEquals(&canvas, &m.drawBounds)) m.Fill(m.drawBounds, 0, ToSdl(kLetterbox));
-  m.Fill(canvas, 0, ToSdl({background.r, background.g, background.b, 1}));
+  m.pendingBackground = ToSdl({background.r, background.g, background.b, 1});
 }
 
 void Renderer::FillRect(RectF r, Color color, float cornerRadius) {
   Impl& m = *impl_;
   SDL_Rect p = m.ToPixels(r);
   if (color.a <= 0 || !m.Visible(p)) return;
+  if (m.Covers(p, color, cornerRadius))
+    m.pendingBackground.reset();
+  else
+    m.PaintBackground();
   m.Fill(p, cornerRadius * m.scale, ToSdl(color));
 }
 
@@ -231,12 +255,14 @@ void Renderer::DrawSprite(RectF r, std::string_view sprite, Color tint, float co
     float w = static_cast<float>(t.w) * fit, h = static_cast<float>(t.h) * fit;
     r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
   }
+  m.PaintBackground();
   DrawRoundedTexture(m.sdl, t.texture, m.ToPixels(r), cornerRadius * m.scale, ToSdl(tint));
 }
 
 void Renderer::DrawText(RectF r, std::string_view text, const TextStyle& style) {
   Impl& m = *impl_;
   if (text.empty() || style.color.a <= 0) return;
+  m.PaintBackground();
   const TextLayout& layout = m.text.Layout(text, style, r.w);
   Vec2 place = kAnchorPlace[static_cast<size_t>(style.alignment)];
   float top = r.y + (r.h - layout.size.y) * place.y;
@@ -282,6 +308,7 @@ void Renderer::PopClip() {
 
 void Renderer::EndFrame() {
   Impl& m = *impl_;
+  m.PaintBackground();
   m.clips.clear();
   SDL_RenderSetClipRect(m.sdl, nullptr);
   m.textures->EndFrame();

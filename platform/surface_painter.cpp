@@ -35,6 +35,19 @@ struct Ink {
   }
 };
 
+// Applies `paint` to the pixels x0..x1 of a row, four at a time where it can.
+template <class Paint>
+void PaintRow(uint32_t* p, int x0, int x1, const Paint& paint) {
+  int x = x0;
+  for (; x + 4 <= x1; x += 4) {
+    Pixels4 d;
+    std::memcpy(&d, p + x, sizeof d);
+    d = paint(d);
+    std::memcpy(p + x, &d, sizeof d);
+  }
+  for (; x < x1; ++x) p[x] = paint(p[x]);
+}
+
 struct Painter {
   SDL_Surface* target;
   SDL_Color color;
@@ -45,23 +58,13 @@ struct Painter {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch);
   }
   void Span(int y, int x0, int x1) const {
-    if (x0 >= x1) return;
-    uint32_t* p = Row(y);
-    if (color.a == 255) {
-      std::fill(p + x0, p + x1, opaque);
-      return;
-    }
-    int x = x0;
-    for (; x + 4 <= x1; x += 4) {
-      Pixels4 d;
-      std::memcpy(&d, p + x, sizeof d);
-      d = ink.Over(d);
-      std::memcpy(p + x, &d, sizeof d);
-    }
-    for (; x < x1; ++x) p[x] = ink.Over(p[x]);
+    if (color.a == 255)
+      PaintRow(Row(y), x0, x1, [this]<class P>(P) { return P{} + opaque; });
+    else
+      PaintRow(Row(y), x0, x1, [this]<class P>(P d) { return ink.Over(d); });
   }
   void Pixel(int x, int y, float coverage) const {
-    uint32_t a = static_cast<uint32_t>(std::lround(coverage * static_cast<float>(color.a)));
+    auto a = static_cast<uint32_t>(coverage * static_cast<float>(color.a) + 0.5f);
     if (a == 0) return;
     uint32_t* p = Row(y) + x;
     *p = a == 255 ? opaque : Ink(color, a).Over(*p);

@@ -163,6 +163,27 @@ TEST_F(RendererTest, RoundedCornersClipsAndNesting) {
   EXPECT_EQ(p.CountOther({340, 300, 120, 60}, cream), 0);
 }
 
+TEST_F(RendererTest, TranslucentPanelsBlendOverWhatIsBelow) {
+  renderer->BeginFrame(kCream);
+  renderer->FillRect({0, 0, 720, 1280}, Color::Rgb(0x000000, 0.5f));  // a dimming blocker
+  renderer->FillRect({100, 100, 101, 50}, Color::Rgb(0xffffff, 0.5f), 20);
+  renderer->EndFrame();
+  Picture p = Save("translucent.png");
+  auto channel = [&](int x, int y, int shift) {
+    return static_cast<int>((p.At(x, y) >> shift) & 0xff);
+  };
+  EXPECT_NEAR(channel(10, 10, 16), 0xff / 2, 1);
+  EXPECT_NEAR(channel(10, 10, 8), 0xf8 / 2, 1);
+  EXPECT_NEAR(channel(10, 10, 0), 0xf0 / 2, 1);
+  // Every pixel of an odd-width row blends the same, whether four at a time or alone.
+  for (int x = 121; x < 180; ++x) ASSERT_EQ(p.At(x, 125), p.At(150, 125)) << x;
+  EXPECT_NEAR(channel(150, 125, 16), (0xff / 2 + 0xff) / 2, 1);
+  // The soft rim of a rounded corner lies between the panel and what is below.
+  int rim = channel(102, 110, 16);  // about 0.6 inside the arc
+  EXPECT_GT(rim, channel(10, 10, 16));
+  EXPECT_LT(rim, channel(150, 125, 16));
+}
+
 TEST_F(RendererTest, EmptyClipHidesEverything) {
   renderer->BeginFrame(kCream);
   renderer->PushClip({0, 0, 100, 100});
