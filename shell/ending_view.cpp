@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kThanks = "꽃과 함께한 4년, 수고 많았어요.\n플레이해 주셔서 고마워요!";
 
 constexpr std::array<const char*, EndingManager::kResultStatusRows> kStatusCaptions{
-    "체력", "멘탈", "손재주", "화술", "매력", "감수성", "인기", "스트레스"};
+    "체력", "멘탈", "손재주", "말재주", "매력", "감수성", "인기", "피로도"};
 
 void BuildEndingWindow(Scene& scene, GameObject* canvas, EndingManager& e) {
   Image* window =

@@ -1,4 +1,6 @@
 // The opening dialogue of a new run and the name input.
+#include <utility>
+
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/main_manger.h"
@@ -22,15 +24,29 @@ void BuildOpening(Scene& scene, GameObject* canvas, MainManger& m) {
   m.openingWindow = window->gameObject;
   window->gameObject->AddComponent<Button>()->onClick.AddListener(
       [&m] { m.ClickOpeiningDialouge(); });
-  Panel(scene, window->gameObject, "Window", RectTransform::Box({0.5f, 0}, {0, 160}, {420, 360}),
-        Color::Rgb(0xDCEBF5), kRadius)
-      ->raycastTarget = false;
-  Image* heroine = Panel(scene, window->gameObject, "OpeningCharacterImage",
-                         RectTransform::Box({0.5f, 1}, {0, -330}, {420, 640}), kWhite, 0);
-  heroine->sprite = "standingSprite_Main";
-  heroine->preserveAspect = true;
-  heroine->raycastTarget = false;
-  m.openingCharacterImage = heroine->gameObject;
+  // The heroine's room behind her: the sky through the window, the window and its curtain.
+  const RoomSprites& room = m.roomSprites;
+  for (const auto& [name, sprite] :
+       {std::pair{"Sky", room.sky.back()}, std::pair{"Window", room.window.front()},
+        std::pair{"Curtain", room.curtain.front()}}) {
+    Image* image = Panel(scene, window->gameObject, name,
+                         RectTransform::Box({0.5f, 0}, {0, 120}, {440, 440}), kWhite, 0);
+    image->sprite = sprite;
+    image->raycastTarget = false;
+  }
+  // The heroine in her default outfit.
+  GameObject* heroine = Node(scene, window->gameObject, "OpeningCharacterImage",
+                             RectTransform::Box({0.5f, 1}, {0, -330}, {420, 640}));
+  const WearerSprites& look = m.wearerSprites[0];
+  for (const auto& [name, sprite] :
+       {std::pair{"Standing", look.standing.front()}, std::pair{"Cloth", look.cloth.front()},
+        std::pair{"Hair", look.hair.front()}}) {
+    Image* image = Panel(scene, heroine, name, RectTransform::Stretch(), kWhite, 0);
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+  }
+  m.openingCharacterImage = heroine;
 
   Image* box = Panel(scene, window->gameObject, "OpeningDialouge",
                      RectTransform::Box({0.5f, 1}, {0, -40}, {660, 300}), kCream, kRadius);
