@@ -145,13 +145,13 @@ AudioDevice* AudioSource::Device() const {
   return scene().platform().audio.get();
 }
 
-int AudioSource::Id() const {
+int AudioSource::Id() {
   if (sourceId_ == 0)
     if (AudioDevice* d = Device()) sourceId_ = d->NewSourceId();
   return sourceId_;
 }
 
-void AudioSource::ApplyVolume() const {
+void AudioSource::ApplyVolume() {
   if (volume == appliedVolume_) return;
   appliedVolume_ = volume;
   if (AudioDevice* d = Device(); d != nullptr && sourceId_ != 0)

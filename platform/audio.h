@@ -92,9 +92,9 @@ class AudioSource : public Component {
 
  private:
   AudioDevice* Device() const;
-  int Id() const;
-  void ApplyVolume() const;
+  int Id();
+  void ApplyVolume();
 
-  mutable int sourceId_ = 0;
-  mutable float appliedVolume_ = 1;
+  int sourceId_ = 0;  // given by the device on the first play
+  float appliedVolume_ = 1;
 };

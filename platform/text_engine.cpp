@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/resources.h"
@@ -139,6 +140,18 @@ TEST_F(RendererTest, SpriteFileIsDrawnTintedAndKnowsItsSize) {
   uint32_t mixed = p.At(350, 50);
   EXPECT_NEAR(static_cast<int>(mixed >> 16), 0xff, 2);
   EXPECT_NEAR(static_cast<int>((mixed >> 8) & 0xff), 0xf8 / 2, 3);
+}
+
+TEST_F(RendererTest, SvgSpriteIsDrawnAtItsOwnSize) {
+  std::ofstream(folder.path() / "sprites" / "icon_leaf.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="10">)"
+      << R"(<rect width="30" height="10" fill="#00ff00"/></svg>)";
+  EXPECT_EQ(renderer->SpriteSize("icon_leaf"), (Vec2{30, 10}));
+  renderer->BeginFrame(kCream);
+  renderer->DrawSprite({0, 0, 300, 100}, "icon_leaf", {1, 1, 1, 1});
+  renderer->EndFrame();
+  Picture p = Save("svg.png");
+  EXPECT_EQ(p.CountOther({10, 10, 280, 80}, 0x00ff00), 0);
 }
 
 TEST_F(RendererTest, RoundedCornersClipsAndNesting) {
