@@ -86,10 +86,10 @@ std::expected<Document, Error> ReadPlainFile(const std::filesystem::path& path,
   return ParsePlain(*text, rootName);
 }
 
-std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFileSpec& spec) {
-  auto text = platform.resources.Text(spec.seedName);
+std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFileSpec& saveFile) {
+  auto text = platform.resources.Text(saveFile.seedName);
   if (!text) return std::unexpected(text.error());
-  return ParsePlain(*text, spec.rootName);
+  return ParsePlain(*text, saveFile.rootName);
 }
 
 std::string InnerXml(const pugi::xml_document& document) {
@@ -141,22 +141,23 @@ std::expected<std::filesystem::path, Error> SetAside(const Platform& platform,
   return moved;
 }
 
-std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform, const SaveFileSpec& spec,
+std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform,
+                                                const SaveFileSpec& saveFile,
                                                 const LayoutReader& readLayout) {
-  std::filesystem::path path = PathFor(platform, spec.fileName);
+  std::filesystem::path path = PathFor(platform, saveFile.fileName);
   if (Files::Exists(path)) {
-    auto document =
-        spec.ciphered ? ReadCiphered(path, spec.rootName) : ReadPlainFile(path, spec.rootName);
+    auto document = saveFile.ciphered ? ReadCiphered(path, saveFile.rootName)
+                                      : ReadPlainFile(path, saveFile.rootName);
     std::expected<void, Error> read =
         document ? readLayout((*document)->document_element())
                  : std::expected<void, Error>(std::unexpect, document.error());
     if (read) return SaveSource::kFile;
     (void)SetAside(platform, path, read.error().message);
   }
-  auto seed = ReadSeed(platform, spec);
-  if (!seed) return Fail(fmt::format("seed {}: {}", spec.seedName, seed.error().message));
+  auto seed = ReadSeed(platform, saveFile);
+  if (!seed) return Fail(fmt::format("seed {}: {}", saveFile.seedName, seed.error().message));
   if (auto read = readLayout((*seed)->document_element()); !read) {
-    return Fail(fmt::format("seed {}: {}", spec.seedName, read.error().message));
+    return Fail(fmt::format("seed {}: {}", saveFile.seedName, read.error().message));
   }
   return SaveSource::kSeed;
 }

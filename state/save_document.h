@@ -55,8 +55,8 @@ std::expected<Document, Error> ReadCiphered(const std::filesystem::path& path,
 std::expected<Document, Error> ReadPlainFile(const std::filesystem::path& path,
                                              std::string_view rootName);
 
-// Parses the packaged seed resource of `spec` (plain XML) and checks the root name.
-std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFileSpec& spec);
+// Parses the packaged seed resource of `saveFile` (plain XML) and checks the root name.
+std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFileSpec& saveFile);
 
 // The root's children serialised without indentation: the plain text that gets enciphered.
 std::string InnerXml(const pugi::xml_document& document);
@@ -83,12 +83,13 @@ std::expected<std::filesystem::path, Error> SetAside(const Platform& platform,
                                                      const std::filesystem::path& path,
                                                      std::string_view reason);
 
-// The file-or-seed rule: when the file exists, read it (ciphered or plain by `spec`) and hand
+// The file-or-seed rule: when the file exists, read it (ciphered or plain by `saveFile`) and hand
 // its root to `readLayout`; if either fails, the file is set aside and logged, and the seed is
 // read instead. Returns where the layout came from (the caller writes the seed out if its rule
 // says so), or a failure when the seed itself cannot be read. `readLayout` must start from empty
 // lists each time it is called (it may be called for the file and then for the seed).
-std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform, const SaveFileSpec& spec,
+std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform,
+                                                const SaveFileSpec& saveFile,
                                                 const LayoutReader& readLayout);
 
 }  // namespace SaveDocument

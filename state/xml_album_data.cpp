@@ -47,21 +47,21 @@ void AddInts(pugi::xml_node node, std::string_view prefix, const std::array<int,
 // Loads one file by the file-or-seed rule, grows it to the seed's shape and writes the seed out
 // when the file was missing or unreadable.
 template <class List>
-void LoadAlbumFile(const Platform& platform, const SaveFileSpec& spec,
+void LoadAlbumFile(const Platform& platform, const SaveFileSpec& saveFile,
                    std::expected<void, Error> (*read)(pugi::xml_node, List&),
                    std::expected<void, Error> (*write)(const List&, const std::filesystem::path&),
                    List& list) {
-  auto source = SaveDocument::LoadFileOrSeed(platform, spec, [&](pugi::xml_node root) {
+  auto source = SaveDocument::LoadFileOrSeed(platform, saveFile, [&](pugi::xml_node root) {
     list.clear();
     return read(root, list);
   });
   if (!source) {
-    Log::Errorf("album file {} not loaded: {}", spec.fileName, source.error().message);
+    Log::Errorf("album file {} not loaded: {}", saveFile.fileName, source.error().message);
     return;
   }
-  std::filesystem::path path = SaveDocument::PathFor(platform, spec.fileName);
+  std::filesystem::path path = SaveDocument::PathFor(platform, saveFile.fileName);
   if (*source == SaveSource::kFile) {
-    auto seedDocument = SaveDocument::ReadSeed(platform, spec);
+    auto seedDocument = SaveDocument::ReadSeed(platform, saveFile);
     List seed;
     if (seedDocument && read((*seedDocument)->document_element(), seed)) {
       XmlAlbumData::PadToSeed(list, seed);
@@ -69,7 +69,7 @@ void LoadAlbumFile(const Platform& platform, const SaveFileSpec& spec,
     return;
   }
   if (auto written = write(list, path); !written) {
-    Log::Errorf("{} not written: {}", spec.fileName, written.error().message);
+    Log::Errorf("{} not written: {}", saveFile.fileName, written.error().message);
   }
 }
 
@@ -129,16 +129,16 @@ void XmlAlbumData::PadToSeed(std::vector<EventIllustData>& loaded,
 
 void XmlAlbumData::LoadProcess(const Platform& platform) {
   xmlPath = SaveDocument::PathFor(platform, kProcessFile);
-  const SaveFileSpec spec{std::string(kProcessFile), std::string(kProcessSeed),
-                          std::string(kProcessRoot), true};
-  LoadAlbumFile<EventProcessSets>(platform, spec, ReadProcess, WritePro, eventProcessList);
+  const SaveFileSpec saveFile{std::string(kProcessFile), std::string(kProcessSeed),
+                              std::string(kProcessRoot), true};
+  LoadAlbumFile<EventProcessSets>(platform, saveFile, ReadProcess, WritePro, eventProcessList);
 }
 
 void XmlAlbumData::LoadIllust(const Platform& platform) {
   xmlPath2 = SaveDocument::PathFor(platform, kIllustFile);
-  const SaveFileSpec spec{std::string(kIllustFile), std::string(kIllustSeed),
-                          std::string(kIllustRoot), true};
-  LoadAlbumFile<std::vector<EventIllustData>>(platform, spec, ReadIllust, Write2Pro,
+  const SaveFileSpec saveFile{std::string(kIllustFile), std::string(kIllustSeed),
+                              std::string(kIllustRoot), true};
+  LoadAlbumFile<std::vector<EventIllustData>>(platform, saveFile, ReadIllust, Write2Pro,
                                               eventIllustList);
 }
 

@@ -130,8 +130,8 @@ void XmlGameItemData::Awake() {
     return;
   }
   xmlPath = SaveDocument::PathFor(platform, kFile);
-  const SaveFileSpec spec{std::string(kFile), std::string(kSeed), std::string(kRoot), true};
-  auto source = SaveDocument::LoadFileOrSeed(platform, spec, [this](pugi::xml_node root) {
+  const SaveFileSpec saveFile{std::string(kFile), std::string(kSeed), std::string(kRoot), true};
+  auto source = SaveDocument::LoadFileOrSeed(platform, saveFile, [this](pugi::xml_node root) {
     playerItemList_PlayData.clear();
     return ReadPlayerItemGroups(root, playerItemList_PlayData);
   });

@@ -44,9 +44,10 @@ std::expected<void, Error> XmlPlayerSnsData::Write2Pro(const std::vector<PlayerS
 void XmlPlayerSnsData::Awake() {
   const Platform& platform = scene().platform();
   xmlPath2 = SaveDocument::PathFor(platform, kFile);
-  const SaveFileSpec spec{std::string(kFile), std::string(kSeed), std::string(kRoot), true};
-  auto source = SaveDocument::LoadFileOrSeed(
-      platform, spec, [this](pugi::xml_node root) { return ReadPosts(root, playerSnsDataLIst); });
+  const SaveFileSpec saveFile{std::string(kFile), std::string(kSeed), std::string(kRoot), true};
+  auto source = SaveDocument::LoadFileOrSeed(platform, saveFile, [this](pugi::xml_node root) {
+    return ReadPosts(root, playerSnsDataLIst);
+  });
   if (!source) {
     Log::Errorf("feed file not loaded: {}", source.error().message);
     return;
