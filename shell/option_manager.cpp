@@ -1,9 +1,12 @@
 // OptionManager: the options window and the way back to the title.
 #include "shell/option_manager.h"
+
+#include <utility>
 #include "shell/scene_helpers.h"
 
 #include "online/google_manager.h"
 #include "platform/application.h"
+#include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/button_manager.h"
@@ -34,7 +37,14 @@ void OptionManager::OnClickOpenOptionWindow() {
 }
 
 void OptionManager::InitOptionWindow() {
-  if (soundM != nullptr) soundM->InitSoundVolume();
+  if (soundM == nullptr) return;
+  soundM->InitSoundVolume();
+  // The sliders start where the stored volumes are, so they agree with their labels.
+  for (auto [slider, source] : {std::pair{soundM->background_slider, soundM->bgm_audio},
+                                std::pair{soundM->effect_slider, soundM->effect_audio},
+                                std::pair{soundM->voice_slider, soundM->voice_audio}}) {
+    if (slider != nullptr && source != nullptr) slider->SetValueWithoutNotify(source->volume);
+  }
 }
 
 void OptionManager::OnClickCloseOptionWindow() {

@@ -190,3 +190,22 @@ TEST(Tutorial, MainTipsStepOnePerTapAndTheFourthTapDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Options, VolumeSlidersStartAtTheStoredVolumesAndStoreWhatTheyAreMovedTo) {
+  GameDriver d;
+  d.platform().settings.SetFloat("EffectVolume", 0.8f);
+  StartRun(d);
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(d.Tap("Canvas/MainWindow/MainTutorial"));
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/OptionButton"));
+  auto* sound = d.Get<SoundManager>();
+  EXPECT_FLOAT_EQ(sound->effect_slider->value(), 0.8f);
+  EXPECT_FLOAT_EQ(sound->background_slider->value(), 0.5f);
+  EXPECT_EQ(d.Text("Canvas/MainWindow/OptionWindow/Panel/EffectSliderValue"), "80");
+  sound->background_slider->SetValue(0.25f);
+  EXPECT_FLOAT_EQ(d.platform().settings.GetFloat("BackgroundVolume", 0), 0.25f);
+  EXPECT_EQ(d.Text("Canvas/MainWindow/OptionWindow/Panel/BackgroundSliderValue"), "25");
+}
+
+}  // namespace
