@@ -29,6 +29,7 @@ struct MenuCase {
   int income;  // of the first row, when it reads
   size_t rows;
 };
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuReading : public testing::TestWithParam<MenuCase> {};
 
@@ -120,6 +121,7 @@ struct BlockCase {
   bool reads;
   std::vector<size_t> blockSizes;
 };
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptReading : public testing::TestWithParam<BlockCase> {};
 

@@ -144,6 +144,7 @@ struct WeekendLeapCase {
   int strength;  // the target week's weekday-end numbers
   int money;
 };
+void PrintTo(const WeekendLeapCase& c, std::ostream* os) { *os << "leap " << c.leap; }
 
 class WeekendLeap : public PlayedWeeks, public testing::WithParamInterface<WeekendLeapCase> {};
 

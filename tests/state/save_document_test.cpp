@@ -86,6 +86,7 @@ struct BadFile {
   std::string content;
   const char* reason;  // a word of the logged reason
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class UnreadableFile : public testing::TestWithParam<BadFile> {};
 

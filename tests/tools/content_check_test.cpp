@@ -49,6 +49,8 @@ struct BrokenCase {
   std::string resource, from, to;
   std::string expected;  // part of the one message the checker must give
 };
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenReference : public testing::TestWithParam<BrokenCase> {};
 
