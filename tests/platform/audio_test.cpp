@@ -119,7 +119,10 @@ class MixerAudioTest : public ::testing::Test {
 
 TEST_F(MixerAudioTest, StopEndsEveryVoiceOfOneSourceOnly) {
   AudioDevice& audio = *platform.audio;
-  if (audio.silent()) GTEST_SKIP() << "no audio driver here";
+  if (audio.silent()) {
+    auto lines = Log::Recent();
+    GTEST_SKIP() << "no audio driver here: " << (lines.empty() ? "" : lines.back());
+  }
   AudioClip* music = audio.Clip("bgm_title");
   ASSERT_NE(music->chunk, nullptr) << "the packaged placeholder sounds load";
   auto* bgm = scene.Create("bgm")->AddComponent<AudioSource>();
