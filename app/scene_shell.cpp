@@ -68,6 +68,7 @@ void LinkTitle(Scene& scene, TitleManager& t) {
   t.scheM = scene.FindComponent<ScheduleManager>();
   t.scheDoingM = scene.FindComponent<ScheduleDoingManager>();
   t.mainM = scene.FindComponent<MainManger>();
+  t.endingM = scene.FindComponent<EndingManager>();
   t.optionButton_Main = t.mainM->optionButton_Main;
   t.b_Money = scene.Find("Canvas/MoneyButton");
   t.b_Cash = scene.Find("Canvas/CashButton");

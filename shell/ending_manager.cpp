@@ -60,6 +60,21 @@ void EndingManager::InitEndingWindow(int _endingNum) {
     Log::Warnf("ending {} asked for while ending {} is shown; ignored", _endingNum, endingNum);
     return;
   }
+  OpenEndingWindow(_endingNum, true);
+}
+
+bool EndingManager::ResumePendingEnding() {
+  int pending = settings().GetInt(kPendingEndingKey, -1);
+  if (pending < 0 || pending >= kEndingCount || IsEndingShown()) return false;
+  OpenEndingWindow(pending, false);
+  return true;
+}
+
+void EndingManager::ClearPendingEnding() { settings().DeleteKey(kPendingEndingKey); }
+
+void EndingManager::OpenEndingWindow(int _endingNum, bool record) {
+  if (_endingNum >= 0 && _endingNum < kEndingCount)
+    settings().SetInt(kPendingEndingKey, _endingNum);
   leaving_ = false;
   SetActive(endingWindow, true);
   SetActive(endingResultTable, false);
@@ -74,7 +89,7 @@ void EndingManager::InitEndingWindow(int _endingNum) {
     if (endingDialougeButton != nullptr) endingDialougeButton->gameObject->SetActive(true);
     if (endingPopupText != nullptr) endingPopupText->gameObject->SetActive(false);
     OnClickEndingDialougeButton();
-    RecordMainEnding(_endingNum);
+    if (record) RecordMainEnding(_endingNum);
   } else if (_endingNum == kEndingGood || _endingNum == kEndingHappy) {
     if (endingIllust != nullptr) {
       endingIllust->color = Color{0, 0, 0, 1};
@@ -259,6 +274,7 @@ void EndingManager::OnClickGotToTitle() {
 }
 
 void EndingManager::SetNextRoundState() {
+  ClearPendingEnding();
   if (dataC != nullptr) dataC->SetNextRoundStatusData();
   if (scheDataC != nullptr) scheDataC->SetNextRoundScheduleData();
   if (titleM != nullptr) {

@@ -56,6 +56,9 @@ struct ResultCounts {
 
 class EndingManager : public Component {
  public:
+  // The ending shown and not yet left for the title, kept so that a run quit on its ending
+  // window comes back to that window instead of playing on.
+  static constexpr const char* kPendingEndingKey = "PendingEnding";
   static constexpr int kResultPageCount = 4;
   static constexpr int kResultStatusRows = 8;
   static constexpr float kResultSliderMax = 500;
@@ -97,6 +100,11 @@ class EndingManager : public Component {
 
   // Opens the ending window; does nothing while an ending is already shown.
   void InitEndingWindow(int _endingNum);
+  // Continue: reopens the ending the run was left on (its album entry is not counted again).
+  // Returns whether there was one.
+  bool ResumePendingEnding();
+  // New game: the old run's ending is no longer pending.
+  void ClearPendingEnding();
   void OnClickEndingDialougeButton();
   void OnClickEndingWindow();
   void InitResultTable();
@@ -119,6 +127,7 @@ class EndingManager : public Component {
   void FillJobPage();
   void FillShopPage();
   void FillEndingPage();
+  void OpenEndingWindow(int ending, bool record);
   void RecordMainEnding(int ending);
   bool leaving_ = false;
 };

@@ -12,6 +12,7 @@
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "shell/button_manager.h"
+#include "shell/ending_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
 #include "shell/sound_manager.h"
@@ -125,6 +126,7 @@ Routine TitleManager::NewGameIE() {
   if (scheM != nullptr) scheM->ClearScheduleMangerData();
   if (scheDoingM != nullptr) scheDoingM->ClearScheduleDoingData();
   if (mainM != nullptr) mainM->ClearMainData();
+  if (endingM != nullptr) endingM->ClearPendingEnding();
   SetMoneyButtons(true);
   if (dataC != nullptr && dataC->GetWasPlaying() == 0) dataC->AddWasPlaying(1);
   SetActive(startPopup, false);
@@ -150,6 +152,7 @@ Routine TitleManager::ContinueGameIE() {
   SetActive(startPopup, false);
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
   if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);
+  if (endingM != nullptr) endingM->ResumePendingEnding();
   starting_ = false;
 }
 

@@ -7,6 +7,7 @@
 
 class Button;
 class DataController;
+class EndingManager;
 class FadeManager;
 class GoogleManager;
 class MainManger;
@@ -35,6 +36,8 @@ class TitleManager : public Component {
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;
   MainManger* mainM = nullptr;
+  // The ending window: a run left on its ending continues there.
+  EndingManager* endingM = nullptr;
   Button* optionButton_Main = nullptr;
   Button* backButton_Title = nullptr;
   GameObject* titleWindow = nullptr;

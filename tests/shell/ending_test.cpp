@@ -6,6 +6,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "shell/button_manager.h"
 #include "shell/ending_manager.h"
+#include "shell/main_manger.h"
 #include "shell/title_manager.h"
 #include "state/data_controller.h"
 #include "state/xml_album_data.h"
@@ -146,6 +147,39 @@ TEST_F(Ending, BackToTheTitleStartsANewEmptyRoundWithContinueOff) {
   EXPECT_EQ(d.Get<ButtonManager>()->currentBackButton, title->backButton_Title);
   EXPECT_TRUE(data->playerStatusList->empty());
   EXPECT_FALSE(ending->IsEndingShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EndingResume, ARunQuitOnItsEndingContinuesOnItsEndingAndCountsItOnce) {
+  GameDriver d;
+  d.RunSeconds(3);
+  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
+  d.Tap("Canvas/TitleWindow/StartButton");
+  d.Tap("Canvas/TitleWindow/StartPopup/Panel/NewGameButton");
+  d.RunSeconds(2.2);
+  auto* data = d.Get<DataController>();
+  data->SetLossCount(2);
+  data->SavePlayerDataByWeekend();
+  int album = d.Get<XmlAlbumData>()->GetData2()[0].EventIllust[1];
+  d.Get<MainManger>()->CheckEndingFunc(false);
+  ASSERT_TRUE(d.IsActive("Canvas/EndingWindow"));
+  d.Kill();
+  d.RunSeconds(3);
+  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
+  d.Tap("Canvas/TitleWindow/StartButton");
+  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/StartPopup/Panel/ContinueButton"));
+  d.RunSeconds(2.2);
+  EXPECT_TRUE(d.IsActive("Canvas/EndingWindow"));
+  EXPECT_EQ(d.Get<EndingManager>()->endingNum, kEndingDebt);
+  EXPECT_EQ(d.Get<XmlAlbumData>()->GetData2()[0].EventIllust[1], album + 1);
+  d.Get<EndingManager>()->OnClickGotToTitle();
+  d.Restart();
+  d.RunSeconds(3);
+  EXPECT_FALSE(d.Get<TitleManager>()->b_ContinueGame->interactable);
+  EXPECT_FALSE(d.platform().settings.HasKey(EndingManager::kPendingEndingKey));
 }
 
 }  // namespace
