@@ -68,7 +68,7 @@ class EndingManager : public Component {
   SoundManager* soundM = nullptr;
   ButtonManager* buttonM = nullptr;
   GoogleManager* googleM = nullptr;
-  AlbumManager* albumM = nullptr;
+  AlbumManager* albumM = nullptr;  // the album window: not in this build
   // The album file; the main-ending counts are recorded there while no album window exists.
   XmlAlbumData* xmlAlbumData = nullptr;
   MainManger* mainM = nullptr;

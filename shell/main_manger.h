@@ -72,7 +72,9 @@ class MainManger : public Component {
   static constexpr std::array<int, 3> kRentChoices{15, 30, 50};
   static constexpr int kPreselectedRent = 30;
 
-  // Links.
+  // Links. The event window, settlement, album, inventory and phone are not in this build; their
+  // calls (names for events, ending scenes, the weekly settlement, clearing the phone and the
+  // inventory at New game) wait for them.
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;

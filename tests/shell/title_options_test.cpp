@@ -209,3 +209,23 @@ TEST(Options, VolumeSlidersStartAtTheStoredVolumesAndStoreWhatTheyAreMovedTo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Title, ASecondNewGameInOneSessionStartsTheOpeningAgainAtItsFirstLine) {
+  GameDriver d;
+  StartRun(d);
+  d.Back();
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/OptionWindow/Panel/TitleButton"));
+  d.RunSeconds(2.1);
+  d.Tap("Canvas/TitleWindow/StartButton");
+  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/StartPopup/Panel/NewGameButton"));
+  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/StartWarningPopup/Panel/YesButton"));
+  d.RunSeconds(2.1);
+  EXPECT_TRUE(d.IsActive("Canvas/OpeningWindow"));
+  EXPECT_FALSE(d.IsActive("Canvas/MainWindow"));
+  EXPECT_EQ(d.Text("Canvas/OpeningWindow/OpeningDialouge/Line"), MainManger::OpeningLine(0));
+  EXPECT_TRUE(d.IsActive("Canvas/MoneyButton"));
+}
+
+}  // namespace
