@@ -81,6 +81,11 @@ void EndingManager::OpenEndingWindow(int _endingNum, bool record) {
   endingNum = _endingNum;
   endingDialougeCount = 0;
   resultTableCount = 0;
+  // The back key leads on through the ending like a tap, never to a window under it.
+  Button* onward = IsScripted(_endingNum)    ? endingDialougeButton
+                   : endingWindow != nullptr ? endingWindow->GetComponent<Button>()
+                                             : nullptr;
+  if (buttonM != nullptr) buttonM->SetCurrentBackButton(onward);
   if (IsScripted(_endingNum)) {
     if (endingIllust != nullptr) {
       endingIllust->color = Color{1, 1, 1, 1};

@@ -47,7 +47,7 @@ TEST_F(Ending, ScriptPlaysLineByLineThenTheResultTableOpensAtItsFirstPage) {
   EXPECT_EQ(d.Text(std::string(kDialogue) + "/Line"),
             "잦은 병치레로 인해 가족들과 지내며 건강을 회복하기로 했다.");
   EXPECT_FALSE(d.IsActive(kTable));
-  ASSERT_TRUE(d.Tap(kDialogue));
+  d.Back();  // the back key leads on like a tap
   EXPECT_TRUE(d.IsActive(kTable));
   EXPECT_TRUE(d.IsActive(std::string(kPage) + "0"));
   EXPECT_FALSE(d.IsActive(std::string(kPage) + "1"));
