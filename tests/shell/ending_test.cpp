@@ -126,7 +126,6 @@ TEST_F(Ending, ResultPagesCountTheRunsJobsLessonsShopsAndAffection) {
   EXPECT_FALSE(d.IsActive("Canvas/EndingResultTable/NextButton"));
   ending->OnClickNextButton();  // past the last page: nothing happens
   EXPECT_EQ(ending->resultTableCount, 3);
-  d.Screenshot("/tmp/h6-ending-page3.png");
 }
 
 TEST_F(Ending, BackToTheTitleStartsANewEmptyRoundWithContinueOff) {
@@ -135,7 +134,6 @@ TEST_F(Ending, BackToTheTitleStartsANewEmptyRoundWithContinueOff) {
   ending->InitResultTable();
   EXPECT_EQ(d.Text("Canvas/EndingResultTable/PlayerName"), "<color=#ff0000>꽃</color>");
   EXPECT_FALSE(d.Get<Text>("Canvas/EndingResultTable/PlayerName")->richText);
-  d.Screenshot("/tmp/h6-ending-page0.png");
   ASSERT_TRUE(d.Tap("Canvas/EndingResultTable/TitleButton"));
   EXPECT_FALSE(d.IsActive(kTable));
   EXPECT_FALSE(d.IsActive("Canvas/EndingWindow"));

@@ -65,7 +65,6 @@ TEST(NewGame, OpeningNameAndMainScreenThenContinueAfterRestart) {
   EXPECT_EQ(d.Text(kCalendar), "1년째\n봄/1주차");
   EXPECT_TRUE(d.IsActive("Canvas/MainWindow/MainTutorial/StartTutorialPanel"));
   std::string money = d.Text("Canvas/MoneyButton/Text");
-  d.Screenshot("/tmp/h6-main.png");
 
   d.Restart();
   OpenStartPopup(d);
