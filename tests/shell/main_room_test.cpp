@@ -106,6 +106,16 @@ TEST_F(MainRoom, ContinueDressesTheWearersAndDrawsTheRoomFromTheOwnedItems) {
   EXPECT_EQ(m->GetCharacterClothState(9).charCloth, "");
 }
 
+TEST_F(MainRoom, ANewRunDressesEveryoneInTheDefaultOutfitWithItsHair) {
+  m->ClearMainData();
+  for (int wearer = 0; wearer < MainManger::kWearerCount; ++wearer) {
+    const CharacterClothState& s = m->GetCharacterClothState(wearer);
+    EXPECT_EQ(s.charCloth, m->wearerSprites[wearer].cloth[0]);
+    EXPECT_EQ(s.charHair, m->wearerSprites[wearer].hair[0]) << "nobody is drawn without hair";
+  }
+  EXPECT_TRUE(m->characterHair->enabled);
+}
+
 TEST_F(MainRoom, TheRoomScrollsSidewaysOnlyWithTheExtension) {
   EXPECT_FALSE(m->myRoomScrollRect->horizontal);
   d.Get<DataController>()->m_RoomExtend = 1;
