@@ -34,8 +34,8 @@ constexpr std::array<Report, kScriptedEndingCount> kEndingAchievement{
 constexpr int kTitleMusic = 0;
 constexpr int kAlmightyMain = 900;
 constexpr int kAlmightyOther = 500;
-constexpr int kCharacterCount = 6;
-constexpr int kShopCount = 4;
+constexpr int kCharacterCount = DataController::kCharacterCount;
+constexpr int kShopCount = DataController::kStoreCount;
 // A played slot: outcome digit, three-letter family, number, tag ("1ptj2_caf").
 constexpr size_t kShortestPlayedCode = 5;
 

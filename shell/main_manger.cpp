@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kWeeksPerYear = 16;
-constexpr int kWeeksPerSeason = 4;
 constexpr std::array<const char*, 4> kSeasonWithWeek{"년째\n봄/", "년째\n여름/", "년째\n가을/",
                                                      "년째\n겨울/"};
 constexpr std::array<const char*, 4> kSeasonOnly{"년째 봄", "년째 여름", "년째 가을", "년째 겨울"};
@@ -35,7 +33,7 @@ void ShowSprite(Image* image, const std::string& sprite) {
   image->enabled = !sprite.empty();
 }
 
-int Season(int weeks) { return ((weeks / kWeeksPerSeason) % 4 + 4) % 4; }
+int Season(int weeks) { return ((weeks / MainManger::kWeeksPerSeason) % 4 + 4) % 4; }
 
 }  // namespace
 

@@ -66,6 +66,8 @@ class MainManger : public Component {
   static constexpr int kSideCharacterCount = 2;
   static constexpr int kOpeningLineCount = 16;
   static constexpr int kLastWeek = 64;
+  static constexpr int kWeeksPerYear = 16;
+  static constexpr int kWeeksPerSeason = 4;
   static constexpr int kSickEndingCount = 4;
   static constexpr int kHospitalMoney = 100000;
   // Rent choices, in units of 10,000 money.

@@ -19,14 +19,12 @@ using namespace SceneHelpers;
 
 namespace {
 
-constexpr int kCharacterCount = 6;
+constexpr int kCharacterCount = DataController::kCharacterCount;
 constexpr int kGoodEndingFeeling = 500;
 constexpr int kHappyEndingFeeling = 700;
 constexpr int kRichMoney = 20000000;
 constexpr int kDebtLosses = 2;
 constexpr int kRentUnit = 10000;
-constexpr int kRentSeasonWeeks = 4;
-constexpr int kWeeksPerYear = 16;
 
 constexpr const char* kSickWarning =
     "스트레스가 체력or멘탈보다 높습니다.\n<color=#FF7335>아픔상태</color>가 되어 휴식이 "
@@ -161,11 +159,11 @@ bool MainManger::CheckCharacterLossState() {
 
 void MainManger::OpenMonthlyRentPopup() {
   int n = SnapshotCount();
-  if (EndingUnderWay() || n == 0 || n % kRentSeasonWeeks != 0 || n == kLastWeek) return;
+  if (EndingUnderWay() || n == 0 || n % kWeeksPerSeason != 0 || n == kLastWeek) return;
   rentPaid_ = false;
   SetActive(monthlyRentSelectPopup, true);
   SetText(monthlyRentTimeText,
-          fmt::format("{}{}", n / kWeeksPerYear + 1, kRentSeason[(n / kRentSeasonWeeks) % 4]));
+          fmt::format("{}{}", n / kWeeksPerYear + 1, kRentSeason[(n / kWeeksPerSeason) % 4]));
   SetText(SelectMonthlyRentText, kSelectRentText);
   SelectMonthlRent(kPreselectedRent);
 }
