@@ -1,0 +1,384 @@
+// The bot: reads which window is up and does what a player would do there.
+#include "tests/support/bot.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/formats.h"
+#include "schedule/activity_codes.h"
+#include "schedule/schedule_data_controller.h"
+#include "schedule/schedule_doing_manager.h"
+#include "schedule/schedule_manager.h"
+#include "shell/ending_manager.h"
+#include "shell/fade_manager.h"
+#include "state/data_controller.h"
+#include "tests/support/game_driver.h"
+
+namespace bot {
+
+namespace {
+
+constexpr const char* kTitle = "Canvas/TitleWindow";
+constexpr const char* kMain = "Canvas/MainWindow";
+constexpr const char* kPlanner = "Canvas/ScheduleInputWindow";
+constexpr const char* kPlayOut = "Canvas/ScheduleDoingWindow";
+constexpr const char* kBotName = "봇순이";
+constexpr int kHospitalMoney = 100000;
+constexpr int kRentThirty = 300000;
+constexpr int kRentFifty = 500000;
+constexpr int kRentMargin = 150000;
+
+// Title and opening: what is up, and what the player taps there (in this order of priority).
+struct Rule {
+  const char* shown;
+  const char* tap;
+};
+constexpr Rule kTitleRules[] = {
+    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"},
+    {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},
+};
+constexpr Rule kMainRules[] = {
+    {"Canvas/MainWindow/MainTutorial", "Canvas/MainWindow/MainTutorial"},
+    {"Canvas/MainWindow/SickOverCostPopup",
+     "Canvas/MainWindow/SickOverCostPopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/MonthlyRentInformationPopup",
+     "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/MonthlyRentResultPopup",
+     "Canvas/MainWindow/MonthlyRentResultPopup/Panel/CloseButton"},
+};
+// The planner's popups: the bot always takes the plain answer (no video, keep the job).
+constexpr Rule kPlannerRules[] = {
+    {"Canvas/ScheduleInputWindow/NoticePopup",
+     "Canvas/ScheduleInputWindow/NoticePopup/Panel/ConfirmButton"},
+    {"Canvas/ScheduleInputWindow/StartWarningPopup",
+     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/ConfirmButton"},
+    {"Canvas/ScheduleInputWindow/StartNoticePopup",
+     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/ConfirmButton"},
+    {"Canvas/ScheduleInputWindow/OverCostPopup",
+     "Canvas/ScheduleInputWindow/OverCostPopup/Panel/CancelButton"},
+    {"Canvas/ScheduleInputWindow/DeleteStorePopup",
+     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/CancelButton"},
+    {"Canvas/ScheduleInputWindow/ScheduleInputInformationPopup",
+     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/ConfirmButton"},
+};
+
+bool Tired(const Numbers& n, int slack) {
+  return n.fatigue + slack >= std::min(n.strength, n.mental) * 6 / 10;
+}
+
+// The job with the best expected pay for the heroine as she is now.
+std::string BestJob(const Numbers& n) {
+  const ScheduleDoingManager::JobStatus status{n.strength, n.mental,      n.dexterity, n.speak,
+                                               n.charm,    n.sensitivity, n.popular,   n.fatigue};
+  std::string best = "ptj1_hom";
+  double bestPay = 0;
+  for (int index = 10; n.menu != nullptr && index <= 15; ++index) {
+    if (index >= static_cast<int>(n.menu->size())) break;
+    const ScheduleMenuData& row = (*n.menu)[static_cast<size_t>(index)];
+    const double r = ScheduleDoingManager::GetSuccessRatio(row, status);
+    const double percent = r < 0 ? 70 + 30 * std::clamp(r + 100, 0.0, 99.0) / 99
+                                 : 100 + 50 * std::clamp(r, 0.0, 99.0) / 99;
+    const double pay = percent * (row.Income / 100);
+    if (pay > bestPay) {
+      bestPay = pay;
+      best = row.Code;
+    }
+  }
+  return best;
+}
+
+// Study: a lesson each morning and a job each afternoon, rest when tired, more jobs when money
+// runs low.
+std::string Study(const Numbers& n, int slot) {
+  if (Tired(n, 10)) return slot % 2 == 0 ? "fre1_hom" : "fre3_par";
+  if (slot % 2 == 1 || n.money < 250000) return BestJob(n);
+  return std::string(schedule::ActivityCode(4 + (slot / 2 + n.week) % 6));
+}
+
+// Work: the best-paying job she can do, a lesson now and then to open better jobs, rest when
+// tired.
+std::string Work(const Numbers& n, int slot) {
+  if (Tired(n, 5)) return slot % 2 == 0 ? "fre1_hom" : "fre3_par";
+  if (slot % 5 == 4 && n.money > 300000) {
+    return std::string(schedule::ActivityCode(4 + (slot + n.week) % 6));
+  }
+  return BestJob(n);
+}
+
+// Rest: an easy life of outings.
+std::string Rest(const Numbers&, int slot) {
+  constexpr const char* kOutings[] = {"fre3_par", "fre2_sho", "fre1_hom", "fre6_cafe"};
+  return kOutings[slot % 4];
+}
+
+const Policy kPolicies[] = {{"study", Study}, {"work", Work}, {"rest", Rest}};
+
+}  // namespace
+
+const Policy* FindPolicy(std::string_view name) {
+  for (const Policy& p : kPolicies) {
+    if (p.name == name) return &p;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> PolicyNames() {
+  std::vector<std::string> names;
+  for (const Policy& p : kPolicies) names.push_back(p.name);
+  return names;
+}
+
+Bot::Bot(GameDriver& driver, const Policy& policy) : d_(driver), policy_(policy) {
+  result_.policy = policy.name;
+}
+
+bool Bot::Tap(std::string_view path) {
+  ++result_.actions;
+  return d_.session().Tap(path) == TapResult::Ok;
+}
+
+bool Bot::Active(std::string_view path) const { return d_.IsActive(path); }
+
+const Bot::Parts& Bot::parts() const {
+  if (parts_.scene != &d_.scene()) {
+    parts_ = Parts{&d_.scene(),
+                   d_.Get<DataController>(),
+                   d_.Get<ScheduleDataController>(),
+                   d_.Get<ScheduleManager>(),
+                   d_.Get<ScheduleDoingManager>(),
+                   d_.Get<FadeManager>(),
+                   d_.Get<EndingManager>()};
+  }
+  return parts_;
+}
+
+Numbers Bot::Read() const {
+  const DataController& c = *parts().data;
+  return Numbers{c.GetStrength(),
+                 c.GetMental(),
+                 c.GetDexterity(),
+                 c.GetSpeak(),
+                 c.GetCharm(),
+                 c.GetSensitivity(),
+                 c.GetPopular(),
+                 c.GetSick(),
+                 c.GetMoney(),
+                 static_cast<int>(c.playerStatusList->size()),
+                 &parts().store->scheMenuData()};
+}
+
+bool Bot::Step() {
+  if (result_.actions > 0 && endingSeen_ && Active(kTitle) && !Active(kMain) &&
+      !Active("Canvas/EndingWindow") && !Active("Canvas/EndingResultTable")) {
+    result_.backAtTitle = true;
+    return false;
+  }
+  const FadeManager* fade = parts().fade;
+  const bool acted =
+      (fade != nullptr && fade->IsShowing())
+          ? false
+          : EndingStep() || PlayOutStep() || PlannerStep() || MainPopupsStep() || TitleStep();
+  d_.RunFrames(1);
+  if (!acted) ++result_.actions;  // waiting also counts, so a stuck run ends
+  RecordWeekIfEnded();
+  return true;
+}
+
+bool Bot::EndingStep() {
+  if (Active("Canvas/EndingResultTable")) {
+    if (const EndingManager* ending = parts().ending) {
+      result_.ending = ending->endingNum;
+      result_.endingName = std::string(EndingManager::EndingName(ending->endingNum));
+    }
+    result_.final = Read();
+    return Tap("Canvas/EndingResultTable/TitleButton");
+  }
+  if (Active("Canvas/EndingWindow")) {
+    if (!endingSeen_) {
+      endingSeen_ = true;
+      result_.weeks = Read().week;
+    }
+    return Tap("Canvas/EndingWindow/EndingDialougeButton");
+  }
+  return false;
+}
+
+bool Bot::PlayOutStep() {
+  if (!Active(kPlayOut)) return false;
+  const ScheduleDoingManager* playOut = parts().playOut;
+  if (playOut->busy()) return false;
+  return Tap("Canvas/ScheduleDoingWindow/NextDialougeButton");
+}
+
+bool Bot::PlannerStep() {
+  if (!Active(kPlanner)) return false;
+  for (const Rule& rule : kPlannerRules) {
+    if (Active(rule.shown)) return Tap(rule.tap);
+  }
+  const ScheduleManager& planner = *parts().planner;
+  if (planner.starting()) return false;
+  if (planner.PartFilled()) return Tap("Canvas/ScheduleInputWindow/StartButton");
+  // The fatigue this part's picks will add, so a tired heroine gets her rest in time.
+  Numbers n = Read();
+  const ScheduleDataController& store = *parts().store;
+  int empty = -1;
+  for (int i = planner.PartBegin(); i < planner.PartEnd(); ++i) {
+    const ScheduleManager::PlanSlot& s = planner.slots[static_cast<size_t>(i)];
+    if (s.label.empty()) {
+      if (empty < 0) empty = i;
+      continue;
+    }
+    if (const ScheduleMenuData* row = store.MenuRowByCode(s.code)) {
+      n.fatigue = std::max(0, n.fatigue + row->Sic);
+      n.money -= row->Cost;
+    }
+  }
+  const std::string code = policy_.pick(n, empty);
+  const std::string_view family = schedule::Family(code);
+  const int tab = family == "edu" ? 0 : family == "ptj" ? 1 : 2;
+  const int button = schedule::NumberDigit(code) - '1';
+  if (static_cast<int>(planner.shownTab) != tab) {
+    return Tap(fmt::format("{}/MenuTypeButton{}", kPlanner, tab));
+  }
+  return Tap(fmt::format("{}/SelectMenu/SelectButton{}", kPlanner, button));
+}
+
+bool Bot::MainPopupsStep() {
+  if (!Active(kMain)) return false;
+  if (Active("Canvas/MainWindow/SickWarningPopup")) {
+    const bool hospital = Read().money >= kHospitalMoney * 3;
+    return Tap(hospital ? "Canvas/MainWindow/SickWarningPopup/Panel/HospitalButton"
+                        : "Canvas/MainWindow/SickWarningPopup/Panel/HomeButton");
+  }
+  for (const Rule& rule : kMainRules) {
+    if (Active(rule.shown)) return Tap(rule.tap);
+  }
+  if (Active("Canvas/MainWindow/MonthlyRentSelectPopup")) return RentStep();
+  // Any other message on the main screen: its close or confirm button.
+  for (GameObject* child : d_.Find(kMain)->children()) {
+    if (!child->activeSelf() || !child->name.ends_with("Popup")) continue;
+    for (const char* button : {"Panel/CloseButton", "Panel/ConfirmButton"}) {
+      const std::string path = fmt::format("{}/{}/{}", kMain, child->name, button);
+      if (Active(path)) return Tap(path);
+    }
+  }
+  if (Active("Canvas/MainWindow/ScheduleTutorial"))
+    return Tap("Canvas/MainWindow/ScheduleTutorial");
+  return Tap("Canvas/MainWindow/ScheduleButton");
+}
+
+// The rent she can afford: the cheapest when money is short, the dearest (more status) when rich.
+bool Bot::RentStep() {
+  constexpr const char* kPanel = "Canvas/MainWindow/MonthlyRentSelectPopup/Panel";
+  if (!rentChosen_) {
+    rentChosen_ = true;
+    const int money = Read().money;
+    const char* card = money < kRentThirty + kRentMargin ? "Rent15"
+                       : money > kRentFifty * 3          ? "Rent50"
+                                                         : "Rent30";
+    return Tap(fmt::format("{}/{}", kPanel, card));
+  }
+  rentChosen_ = false;
+  return Tap(fmt::format("{}/ConfirmButton", kPanel));
+}
+
+bool Bot::TitleStep() {
+  if (Active("Canvas/OpeningWindow")) return Tap("Canvas/OpeningWindow");
+  if (Active("Canvas/NameInputWindow")) {
+    Tap("Canvas/NameInputWindow/Card/NameInput");
+    d_.Type(kBotName);
+    return Tap("Canvas/NameInputWindow/Card/ConfirmButton");
+  }
+  if (!Active(kTitle)) return false;
+  for (const Rule& rule : kTitleRules) {
+    if (Active(rule.shown)) return Tap(rule.tap);
+  }
+  if (Active("Canvas/TitleWindow/StartPopup")) {
+    const bool resume = continueNext_;
+    continueNext_ = false;
+    started_ = true;
+    return Tap(resume ? "Canvas/TitleWindow/StartPopup/Panel/ContinueButton"
+                      : "Canvas/TitleWindow/StartPopup/Panel/NewGameButton");
+  }
+  return Tap("Canvas/TitleWindow/StartButton");
+}
+
+void Bot::RecordWeekIfEnded() {
+  const ScheduleDataController* store = parts().store;
+  const int records = static_cast<int>(store->playScheData->size());
+  // Off the main screen a run is being set up or continued: its records are only shown.
+  if (!Active(kMain)) {
+    lastRecords_ = -1;
+    return;
+  }
+  if (records == lastRecords_) return;
+  // Only a week just played counts; a run set up or continued merely shows its records.
+  const bool weekEnded = lastRecords_ >= 0 && records == lastRecords_ + 1;
+  lastRecords_ = records;
+  if (!weekEnded) return;
+  const DataController& data = *parts().data;
+  WeekCheck check;
+  check.weeks = records;
+  check.snapshots = static_cast<int>(data.playerStatusList->size());
+  check.recordedMoney = data.playerStatusList->empty() ? 0 : data.playerStatusList->back().Money;
+  check.money = data.GetMoney();
+  check.digitsOk = std::all_of(store->playScheData->back().weekData.begin(),
+                               store->playScheData->back().weekData.end(),
+                               [](const std::string& s) { return schedule::HasOutcomePrefix(s); });
+  result_.weekChecks.push_back(check);
+}
+
+RunResult Bot::Play(int maxActions) {
+  while (result_.actions < maxActions && Step()) {
+  }
+  if (result_.ending < 0) result_.final = Read();
+  if (result_.weeks == 0) result_.weeks = Read().week;
+  return result_;
+}
+
+std::vector<RunResult> PlayRuns(int runs, uint64_t seed, const Policy& policy) {
+  std::vector<RunResult> results;
+  for (int i = 0; i < runs; ++i) {
+    DriverOptions options;
+    options.seed = seed + static_cast<uint64_t>(i);
+    GameDriver driver(options);
+    Bot bot(driver, policy);
+    RunResult run = bot.Play();
+    run.seed = options.seed;
+    results.push_back(std::move(run));
+  }
+  return results;
+}
+
+std::string FormatRun(const RunResult& run) {
+  const Numbers& n = run.final;
+  return fmt::format(
+      "seed={} policy={} weeks={} ending={} ({}) 체력={} 멘탈={} 손재주={} 말재주={} 매력={} "
+      "감수성={} 인기={} 피로도={} money={}",
+      run.seed, run.policy, run.weeks, run.ending, run.endingName.empty() ? "-" : run.endingName,
+      n.strength, n.mental, n.dexterity, n.speak, n.charm, n.sensitivity, n.popular, n.fatigue,
+      FormatGrouped(n.money));
+}
+
+std::string FormatSummary(const std::vector<RunResult>& runs) {
+  std::array<int, 9> endings{};
+  double weeks = 0;
+  double money = 0;
+  for (const RunResult& run : runs) {
+    ++endings[static_cast<size_t>(std::clamp(run.ending + 1, 0, 8))];
+    weeks += run.weeks;
+    money += run.final.money;
+  }
+  const double count = runs.empty() ? 1.0 : static_cast<double>(runs.size());
+  std::string line =
+      fmt::format("summary runs={} mean_weeks={:.1f} mean_money={:.0f} endings:", runs.size(),
+                  weeks / count, money / count);
+  for (int e = -1; e < 8; ++e) {
+    const int n = endings[static_cast<size_t>(e + 1)];
+    if (n > 0) line += fmt::format(" {}={}", e < 0 ? "none" : std::to_string(e), n);
+  }
+  return line;
+}
+
+}  // namespace bot

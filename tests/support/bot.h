@@ -1,0 +1,118 @@
+// A bot that plays whole runs through the game driver the way a player does: the title, New game,
+// the opening and a name, then every week planned with a simple policy and played out, through
+// the end-of-week popups, to an ending and back to the title.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DataController;
+class EndingManager;
+class FadeManager;
+class ScheduleDataController;
+class ScheduleDoingManager;
+class ScheduleManager;
+struct ScheduleMenuData;
+class GameDriver;
+
+namespace bot {
+
+// What the bot reads to plan a slot: the heroine's numbers as the planner shows them.
+struct Numbers {
+  int strength = 0, mental = 0, dexterity = 0, speak = 0, charm = 0, sensitivity = 0, popular = 0;
+  int fatigue = 0;
+  int money = 0;
+  int week = 0;                                         // finished weeks
+  const std::vector<ScheduleMenuData>* menu = nullptr;  // the activity menu
+};
+
+// A policy picks the activity code of the next empty slot.
+struct Policy {
+  std::string name;
+  std::function<std::string(const Numbers&, int slot)> pick;
+};
+
+// The built-in policies by name ("study", "work", "rest"); an unknown name gives none.
+const Policy* FindPolicy(std::string_view name);
+std::vector<std::string> PolicyNames();
+
+// The state at the end of one week, taken when the week's records have just been written.
+struct WeekCheck {
+  int weeks = 0;          // week records
+  int snapshots = 0;      // weekly snapshots
+  int recordedMoney = 0;  // money of the last snapshot
+  int money = 0;          // money held
+  bool digitsOk = false;  // every slot of the last record carries its outcome digit
+};
+
+struct RunResult {
+  uint64_t seed = 0;
+  std::string policy;
+  int weeks = 0;
+  int ending = -1;  // ending number, -1 when none was reached
+  std::string endingName;
+  Numbers final;
+  bool backAtTitle = false;
+  std::vector<WeekCheck> weekChecks;
+  // Number of player actions (taps and typing) the run took.
+  int actions = 0;
+};
+
+class Bot {
+ public:
+  Bot(GameDriver& driver, const Policy& policy);
+
+  // One player action (or one frame of waiting); false once the run is over (back at the title
+  // after an ending) or the action budget is spent.
+  bool Step();
+  // Plays from wherever the game is until the run is over.
+  RunResult Play(int maxActions = 200000);
+  // After a restart: the next New game/Continue choice is Continue.
+  void ContinueNext() { continueNext_ = true; }
+  const RunResult& result() const { return result_; }
+
+ private:
+  bool Tap(std::string_view path);
+  bool Active(std::string_view path) const;
+  bool TitleStep();
+  bool MainPopupsStep();
+  bool PlannerStep();
+  bool PlayOutStep();
+  bool EndingStep();
+  bool RentStep();
+  void RecordWeekIfEnded();
+  Numbers Read() const;
+  // The managers the bot reads, looked up again whenever the driver starts a new scene.
+  struct Parts {
+    const void* scene = nullptr;
+    DataController* data = nullptr;
+    ScheduleDataController* store = nullptr;
+    ScheduleManager* planner = nullptr;
+    ScheduleDoingManager* playOut = nullptr;
+    FadeManager* fade = nullptr;
+    EndingManager* ending = nullptr;
+  };
+  const Parts& parts() const;
+
+  GameDriver& d_;
+  const Policy& policy_;
+  RunResult result_;
+  bool started_ = false;
+  bool continueNext_ = false;
+  bool endingSeen_ = false;
+  bool rentChosen_ = false;
+  mutable Parts parts_;
+  int lastRecords_ = -1;  // unknown until first seen
+};
+
+// Plays `runs` runs, each in a fresh data folder with seed `seed + i`.
+std::vector<RunResult> PlayRuns(int runs, uint64_t seed, const Policy& policy);
+// One line per run: seed, weeks, ending, status values and money.
+std::string FormatRun(const RunResult& run);
+std::string FormatSummary(const std::vector<RunResult>& runs);
+
+}  // namespace bot
