@@ -2,10 +2,12 @@
 #include "tests/support/bot.h"
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 
 #include "platform/formats.h"
+#include "platform/scene.h"
 #include "schedule/activity_codes.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
@@ -138,10 +140,16 @@ bool Bot::Tap(std::string_view path) {
   return d_.session().Tap(path) == TapResult::Ok;
 }
 
-bool Bot::Active(std::string_view path) const { return d_.IsActive(path); }
+// The windows and popups the bot looks at are made once with the scene: each path is looked up
+// once.
+bool Bot::Active(std::string_view path) const {
+  auto it = objects_.find(path);
+  if (it == objects_.end()) it = objects_.emplace(std::string(path), d_.Find(path)).first;
+  return it->second != nullptr && it->second->activeInHierarchy();
+}
 
 const Bot::Parts& Bot::parts() const {
-  if (parts_.scene != &d_.scene()) {
+  if (parts_.scene == nullptr) {
     parts_ = Parts{&d_.scene(),
                    d_.Get<DataController>(),
                    d_.Get<ScheduleDataController>(),

@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class DataController;
+class GameObject;
 class EndingManager;
 class FadeManager;
 class ScheduleDataController;
@@ -71,7 +73,8 @@ class Bot {
   bool Step();
   // Plays from wherever the game is until the run is over.
   RunResult Play(int maxActions = 200000);
-  // After a restart: the next New game/Continue choice is Continue.
+  // A bot plays in the scene it was made in: after Restart or Kill, make a new one. Its next
+  // New game/Continue choice is then Continue.
   void ContinueNext() { continueNext_ = true; }
   const RunResult& result() const { return result_; }
 
@@ -86,7 +89,7 @@ class Bot {
   bool RentStep();
   void RecordWeekIfEnded();
   Numbers Read() const;
-  // The managers the bot reads, looked up again whenever the driver starts a new scene.
+  // The managers the bot reads, looked up once: a bot belongs to one scene.
   struct Parts {
     const void* scene = nullptr;
     DataController* data = nullptr;
@@ -106,6 +109,7 @@ class Bot {
   bool endingSeen_ = false;
   bool rentChosen_ = false;
   mutable Parts parts_;
+  mutable std::map<std::string, GameObject*, std::less<>> objects_;
   int lastRecords_ = -1;  // unknown until first seen
 };
 
