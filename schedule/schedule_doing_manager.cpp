@@ -69,9 +69,13 @@ GameObject* Child(GameObject* group, size_t index) {
   return group != nullptr && index < group->childCount() ? group->GetChild(index) : nullptr;
 }
 
+// A picture layer shows only when it has a picture.
 void SetSprite(GameObject* object, std::string_view sprite) {
   if (object == nullptr) return;
-  if (Image* image = object->GetComponent<Image>()) image->sprite = std::string(sprite);
+  if (Image* image = object->GetComponent<Image>()) {
+    image->sprite = std::string(sprite);
+    image->enabled = !sprite.empty();
+  }
 }
 
 void SetFirstText(GameObject* object, std::string_view text) {
@@ -318,10 +322,13 @@ void ScheduleDoingManager::SetScheduleDoingData() {
     charName = dataIndex < schedule::kDialogueRows
                    ? ScheduleDataController::menuData[static_cast<size_t>(dataIndex)].speaker
                    : std::string();
-    GameObject* face = Child(speakerRightImage, 1);
-    SetSprite(face, charFaceByPtj[kFaceNormal]);
-    if (mainM != nullptr)
-      SetSprite(Child(speakerRightImage, 2), mainM->GetCharacterClothState(0).charCloth);
+    SetSprite(Child(speakerRightImage, 1), charFaceByPtj[kFaceNormal]);
+    if (mainM != nullptr) {
+      const CharacterClothState& outfit = mainM->GetCharacterClothState(0);
+      SetSprite(Child(speakerRightImage, 0), outfit.charStianding);
+      SetSprite(Child(speakerRightImage, 2), outfit.charCloth);
+      SetSprite(Child(speakerRightImage, 3), outfit.charHair);
+    }
   }
   if (family == "sto") PlayShift();
   if (family == "edu") PlayLesson(row);
@@ -407,6 +414,7 @@ void ScheduleDoingManager::ShowLeftCharacter(int wardrobe) {
   SetSprite(Child(speakerLeftImage, 0), outfit.charStianding);
   SetSprite(Child(speakerLeftImage, 1), mainM->GetCharacterFace(wardrobe, 0));
   SetSprite(clothes, outfit.charCloth);
+  SetSprite(fourth, outfit.charHair);
 }
 
 void ScheduleDoingManager::ShopAffection(int character) {

@@ -65,13 +65,15 @@ class ScheduleDoingManager : public Component {
   Image* backgroundImage = nullptr;
   GameObject* myRoomBaseImage = nullptr;
   GameObject* speakerLeftImage = nullptr;   // body, face, clothes, fourth layer
-  GameObject* speakerRightImage = nullptr;  // base, face, clothes
+  GameObject* speakerRightImage = nullptr;  // base, face, clothes, hair
   Button* nextDialougeButton = nullptr;
   GameObject* increaseMoney = nullptr;  // its first text is the amount
   GameObject* statusDisplayObj = nullptr;
   GameObject* backMainButton = nullptr;
   std::array<std::string, 21> bgi_sprite{};
-  std::array<std::string, 3> charFaceByPtj{"face_ptj_fail", "face_normal", "face_big_success"};
+  // The heroine's faces for activities (job failure, normal, big success); empty until their art
+  // exists, the standing picture carries a face.
+  std::array<std::string, 3> charFaceByPtj{};
 
   // The play position and the slot's data.
   int currentSche = 0;  // 0-14

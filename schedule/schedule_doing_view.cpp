@@ -23,16 +23,17 @@ RectTransform Px(float x, float y, float w, float h) {
 
 Color Alpha(Color c, float a) { return Color{c.r, c.g, c.b, a}; }
 
-// A picture group: stacked layers of one character, each its own image.
+// A picture group: stacked layers of one character, each its own image, shown once it has a
+// picture.
 GameObject* Pictures(Scene& scene, GameObject* parent, const char* name, RectTransform rect,
-                     std::initializer_list<const char*> layers, Color tint) {
+                     std::initializer_list<const char*> layers) {
   GameObject* group = Node(scene, parent, name, rect);
   for (const char* layer : layers) {
-    Image* image = Panel(scene, group, layer, RectTransform::Stretch(), Color{1, 1, 1, 0}, 40);
+    Image* image = Panel(scene, group, layer, RectTransform::Stretch(), kWhite, 0);
     image->raycastTarget = false;
+    image->preserveAspect = true;
+    image->enabled = false;
   }
-  // The body layer carries the tint, so the group reads as a figure before the art exists.
-  group->GetChild(0)->GetComponent<Image>()->color = tint;
   GameObject* face = group->GetChild(1);
   face->transform = RectTransform::Box({0, 0}, {130, 190}, {120, 120});
   return group;
@@ -128,9 +129,9 @@ void BuildScheduleDoingView(Scene& scene, GameObject* canvas, ScheduleDoingManag
   room->gameObject->SetActive(false);
   manager.myRoomBaseImage = room->gameObject;
   manager.speakerLeftImage = Pictures(scene, w, "SpeakerLeftImage", Px(30, 300, 380, 600),
-                                      {"Body", "Face", "Clothes", "Layer"}, Alpha(kRose, 0.55f));
+                                      {"Body", "Face", "Clothes", "Layer"});
   manager.speakerRightImage = Pictures(scene, w, "SpeakerRightImage", Px(310, 300, 380, 600),
-                                       {"Base", "Face", "Clothes"}, Alpha(kSage, 0.6f));
+                                       {"Base", "Face", "Clothes", "Hair"});
   manager.speakerLeftImage->SetActive(false);
   manager.speakerRightImage->SetActive(false);
   BuildTopBar(scene, w, manager, log);
