@@ -95,9 +95,6 @@ constexpr const char* kHelpText =
     "\n2. <color=#FF7335>스케줄을 취소</color>하고 싶다면 채워진 스케줄을 선택하세요."
     "\n3. 꽃집 스케줄은 이력서 등록시, <color=#FF7335>고정스케줄</color>로 등록되니\n주의해주세요!";
 
-constexpr const char* kDoingKey = "IsDoingSchedule";
-constexpr const char* kLiveSection = "ScheduleManager";
-
 }  // namespace
 
 void ScheduleManager::Awake() {

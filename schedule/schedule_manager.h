@@ -46,6 +46,8 @@ class ScheduleManager : public Component {
   };
   enum class Tab { kStudy = 0, kArbeit = 1, kRest = 2 };
   static constexpr int kMenuButtons = 12;
+  static constexpr const char* kDoingKey = "IsDoingSchedule";     // stored settings key
+  static constexpr const char* kLiveSection = "ScheduleManager";  // its live-record section
   static constexpr int kRealMenuButtons = 6;
 
   // Links, set in the scene.

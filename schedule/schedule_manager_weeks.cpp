@@ -21,9 +21,6 @@ using schedule::NthText;
 using schedule::SetInteractable;
 using schedule::Show;
 
-constexpr const char* kLiveSection = "ScheduleManager";
-constexpr const char* kDoingKey = "IsDoingSchedule";
-
 constexpr const char* kHospitalCode = "sic1_hos";
 constexpr const char* kHospitalLabel = "병원";
 constexpr const char* kHomeRestCode = "fre1_hom";

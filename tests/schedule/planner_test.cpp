@@ -6,6 +6,7 @@
 #include "platform/formats.h"
 #include "platform/ui.h"
 #include "schedule/schedule_data_controller.h"
+#include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
 #include "tests/schedule/schedule_fixture.h"
@@ -195,6 +196,29 @@ TEST(Planner, TheEffectLinesAndMenuLabels) {
     EXPECT_EQ(line.find("+체력") != std::string::npos, row->Str > 0) << row->Code << line;
     EXPECT_EQ(line.find("-멘탈") != std::string::npos, row->Men < 0) << row->Code << line;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Planner, TheBackKeyClosesThePlannerAndDoesNothingDuringThePlayOut) {
+  GameDriver d;
+  NewRun(d);
+  Planner(d).OpenScheduleInputWindow();
+  d.RunFrames(1);
+  d.Back();
+  d.RunFrames(1);
+  EXPECT_FALSE(d.IsActive(kPlanner));
+  Pick(d, std::vector<std::string>(10, "fre1_hom"));
+  Start(d);
+  const int slot = PlayOut(d).currentSche;
+  const int step = PlayOut(d).cnt_dia;
+  d.Back();
+  d.RunFrames(2);
+  EXPECT_TRUE(d.IsActive(kPlayOut));
+  EXPECT_EQ(PlayOut(d).currentSche, slot);
+  EXPECT_EQ(PlayOut(d).cnt_dia, step);
 }
 
 }  // namespace
