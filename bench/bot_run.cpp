@@ -2,7 +2,7 @@
 // every week planned and played, the ending and back to the title.
 #include <benchmark/benchmark.h>
 
-#include "platform/log.h"
+#include "platform/scene.h"
 #include "tests/support/bot.h"
 #include "tests/support/game_driver.h"
 
@@ -12,6 +12,7 @@ void BM_BotRun(benchmark::State& state) {
   const bot::Policy& policy = *bot::FindPolicy("work");
   uint64_t seed = 1;
   int weeks = 0;
+  int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     DriverOptions options;
@@ -21,10 +22,12 @@ void BM_BotRun(benchmark::State& state) {
     bot::Bot player(*driver, policy);
     weeks = player.Play().weeks;
     state.PauseTiming();
+    frames = driver->scene().frameCount();
     driver.reset();
     state.ResumeTiming();
   }
   state.counters["weeks"] = weeks;
+  state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_BotRun)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
