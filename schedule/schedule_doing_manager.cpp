@@ -33,6 +33,7 @@ constexpr int kBigSuccessChance = 5;  // percent of lessons that go perfectly
 constexpr int kShopAffection = 5;
 constexpr int kShopAffectionCap = 4;  // a character gains shop affection while its counter is <= 4
 constexpr int kDateAffection = 3;
+constexpr int kNoEventCharacter = -1;
 
 // Heroine faces for activities.
 constexpr int kFaceJobFailure = 0;
@@ -260,7 +261,10 @@ void ScheduleDoingManager::SetPlayerNameInSchedule(std::string_view _name) {
   playerName = std::string(_name);
 }
 
+// A run continued or started anew opens on the main screen; an interrupted part is reopened
+// from there.
 void ScheduleDoingManager::InitScheduleDoingManagerData() {
+  if (scheduleDoingPanel != nullptr) scheduleDoingPanel->SetActive(false);
   cnt_dia = 0;
   eventOn = false;
   eventInputExist = false;
@@ -278,6 +282,7 @@ void ScheduleDoingManager::InitScheduleDoingManagerData() {
 }
 
 void ScheduleDoingManager::ClearScheduleDoingData() {
+  if (scheduleDoingPanel != nullptr) scheduleDoingPanel->SetActive(false);
   settings().SetInt(kCurrentScheduleKey, 0);
   currentSche = 0;
   cnt_dia = 0;
@@ -342,8 +347,11 @@ void ScheduleDoingManager::SetScheduleDoingData() {
     PlayDate();
     return;  // a date has no final test: the previous slot's index must not arm a continuation
   }
+  // The queued event is tested a last time on the first slot that is not a shift, which frees
+  // the queue. It is tested with the selected event's own character (the event manager's
+  // characterNum); with no story subsystem in this build the queue is never taken.
   if (dataIndex > 3 && eventInputExist) {
-    EventOccurCheckFunc(-1);
+    EventOccurCheckFunc(kNoEventCharacter);
     eventInputExist = false;
   }
 }

@@ -159,6 +159,7 @@ void ScheduleManager::ClearScheduleMangerData() {
   settings().SetInt(kDoingKey, 0);
   isDoingSchedule = 0;
   starting_ = false;
+  Show(scheduleInputWindow, false);
   ClearInputSchedule();
   InitScheduleInputWindow();
 }

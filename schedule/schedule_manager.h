@@ -161,7 +161,6 @@ class ScheduleManager : public Component {
   void SetMenuDisplayData();
   void FillSlot(int slot, std::string code, std::string label, SlotOrigin origin, bool removable,
                 int sprite);
-  void PlaceDate(int character);
   void DeleteSchedule(int slot);
   void ComputeSums();
   void StartPart();

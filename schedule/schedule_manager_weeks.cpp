@@ -27,7 +27,6 @@ constexpr const char* kHomeRestCode = "fre1_hom";
 constexpr const char* kHomeRestLabel = "집안";
 constexpr int kHomeRestSlots = 4;
 constexpr int kSickSprite = 6;
-constexpr int kDateSprite = 0;
 
 constexpr Color kFailedSlot{0, 0, 0, 1};
 
@@ -66,21 +65,9 @@ void ScheduleManager::SetSickSchedule(bool hospital) {
 }
 
 // The date queue belongs to the story subsystem, which is not part of this build: no date is
-// ever queued, so the slot stays as it is.
+// ever queued, so the slot stays as it is. (With a queued date of character c, slot 13 takes the
+// code and label of kDateSlots[c] with sprite entry 0, locked.)
 void ScheduleManager::SetDateSchedule() {}
-
-void ScheduleManager::PlaceDate(int character) {
-  PlanSlot& slot = slots[static_cast<size_t>(schedule::kDateSlot)];
-  if (character < 0 || character >= schedule::kCharacterCount) {
-    slot.removable = false;
-    slot.sprite = kDateSprite;
-  } else {
-    const schedule::DateSlot& date = schedule::kDateSlots[static_cast<size_t>(character)];
-    FillSlot(schedule::kDateSlot, date.code, date.label, SlotOrigin::kDate, false, kDateSprite);
-  }
-  ComputeSums();
-  Render();
-}
 
 void ScheduleManager::SetWeekendState() {
   for (PlanSlot& slot : slots) slot.removable = false;
