@@ -1,6 +1,5 @@
 // EndingManager: the ending window, the four result pages and the way back to the title.
 #include "shell/ending_manager.h"
-#include "shell/scene_helpers.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "shell/button_manager.h"
 #include "shell/sound_manager.h"
@@ -17,7 +17,7 @@
 #include "state/xml_album_data.h"
 #include "state/xml_player_schedule_data.h"
 
-using namespace SceneHelpers;
+using namespace UiHelpers;
 
 namespace {
 
@@ -91,8 +91,8 @@ void EndingManager::OpenEndingWindow(int _endingNum, bool record) {
       endingIllust->color = Color{1, 1, 1, 1};
       endingIllust->sprite = endingIllustSprite[_endingNum];
     }
-    if (endingDialougeButton != nullptr) endingDialougeButton->gameObject->SetActive(true);
-    if (endingPopupText != nullptr) endingPopupText->gameObject->SetActive(false);
+    SetActive(endingDialougeButton, true);
+    SetActive(endingPopupText, false);
     OnClickEndingDialougeButton();
     if (record) RecordMainEnding(_endingNum);
   } else if (_endingNum == kEndingGood || _endingNum == kEndingHappy) {
@@ -100,11 +100,9 @@ void EndingManager::OpenEndingWindow(int _endingNum, bool record) {
       endingIllust->color = Color{0, 0, 0, 1};
       endingIllust->sprite.clear();
     }
-    if (endingDialougeButton != nullptr) endingDialougeButton->gameObject->SetActive(false);
-    if (endingPopupText != nullptr) {
-      endingPopupText->gameObject->SetActive(true);
-      endingPopupText->text = std::string(EndingName(_endingNum));
-    }
+    SetActive(endingDialougeButton, false);
+    SetActive(endingPopupText, true);
+    SetText(endingPopupText, std::string(EndingName(_endingNum)));
   }
 }
 
@@ -142,8 +140,8 @@ void EndingManager::InitResultTable() {
   resultTableCount = std::clamp(resultTableCount, 0, kResultPageCount - 1);
   int page = resultTableCount;
   SetActive(endingResultTable, true);
-  if (nextButton_Result != nullptr) nextButton_Result->gameObject->SetActive(page != 3);
-  if (pastButton_Result != nullptr) pastButton_Result->gameObject->SetActive(page != 0);
+  SetActive(nextButton_Result, page != kResultPageCount - 1);
+  SetActive(pastButton_Result, page != 0);
   SetText(playerNameText, settings().GetString("PlayerName", ""));
   for (int i = 0; i < kResultPageCount; ++i) SetActive(resultObj[i], i == page);
   switch (page) {

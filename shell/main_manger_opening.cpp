@@ -4,16 +4,16 @@
 #include "platform/application.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
-#include "shell/scene_helpers.h"
 #include "shell/sound_manager.h"
 #include "shell/tutorial_magager.h"
 #include "state/data_controller.h"
 
-using namespace SceneHelpers;
+using namespace UiHelpers;
 
 namespace {
 
@@ -70,13 +70,8 @@ void MainManger::ClickOpeiningDialouge() {
   }
   const OpeningLineData& line = kOpening[dialougeNum];
   if (dialougeNum == 0) SetActive(openingWindow, true);
-  std::vector<Text*> labels = openingDialouge != nullptr
-                                  ? openingDialouge->GetComponentsInChildren<Text>(true)
-                                  : std::vector<Text*>{};
-  if (labels.size() >= 2) {
-    if (line.speaker != nullptr) labels[0]->text = line.speaker;
-    labels[1]->text = line.text;
-  }
+  if (line.speaker != nullptr) SetText(LabelAt(openingDialouge, 0), line.speaker);
+  SetText(LabelAt(openingDialouge, 1), line.text);
   if (line.speaker != nullptr) SetActive(openingCharacterImage, line.speaker == kUnnamed);
   ++dialougeNum;
 }

@@ -9,13 +9,13 @@
 #include "platform/formats.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "schedule/schedule_manager.h"
 #include "shell/ending_manager.h"
 #include "shell/main_manger.h"
-#include "shell/scene_helpers.h"
 #include "state/data_controller.h"
 
-using namespace SceneHelpers;
+using namespace UiHelpers;
 
 namespace {
 

@@ -2,19 +2,19 @@
 #include "shell/option_manager.h"
 
 #include <utility>
-#include "shell/scene_helpers.h"
 
 #include "online/google_manager.h"
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "shell/button_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/title_manager.h"
 
-using namespace SceneHelpers;
+using namespace UiHelpers;
 
 namespace {
 

@@ -1,6 +1,5 @@
 // TitleManager: the title screen and the start of a run.
 #include "shell/title_manager.h"
-#include "shell/scene_helpers.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -18,7 +18,7 @@
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
 
-using namespace SceneHelpers;
+using namespace UiHelpers;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // TutorialMagager: the tips of the first main screen and planner.
 #include "shell/tutorial_magager.h"
-#include "shell/scene_helpers.h"
 
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 
-using namespace SceneHelpers;
+using namespace UiHelpers;
 
 namespace {
 

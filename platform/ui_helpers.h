@@ -1,4 +1,5 @@
-// Small null-safe helpers the shell's managers use on the window objects the scene gave them.
+// Null-safe helpers for managers working on objects the scene may not have linked: show or hide,
+// and set the n-th text label of an object.
 #pragma once
 
 #include <string>
@@ -7,13 +8,19 @@
 #include "platform/object.h"
 #include "platform/ui.h"
 
-namespace SceneHelpers {
+namespace UiHelpers {
 
 inline void SetActive(GameObject* o, bool active) {
   if (o != nullptr) o->SetActive(active);
 }
 
-// The index-th text label of an object and its children, hidden ones included; null if none.
+// Shows or hides the object a component sits on.
+inline void SetActive(Component* c, bool active) {
+  if (c != nullptr) SetActive(c->gameObject, active);
+}
+
+// The index-th text label of an object and its children in tree order, hidden ones included;
+// null if none.
 inline Text* LabelAt(GameObject* o, size_t index) {
   if (o == nullptr) return nullptr;
   std::vector<Text*> labels = o->GetComponentsInChildren<Text>(true);
@@ -24,4 +31,4 @@ inline void SetText(Text* label, std::string text) {
   if (label != nullptr) label->text = std::move(text);
 }
 
-}  // namespace SceneHelpers
+}  // namespace UiHelpers
