@@ -55,7 +55,7 @@ TEST(AlbumFeedRoom, FirstStartWritesTheCipheredFilesButNotTheRoomFile) {
   EXPECT_EQ(start.room->GetPlayerRoomData().front().RoomTableItem[0], "R_1001");
   EXPECT_EQ(start.room->GetPlayerRoomData().front().RoomTableItem[2], "");
   for (const char* name : {"EventProcessData.xml", "EventIllustData.xml", "PlayerSnsData.xml"}) {
-    std::string text = FileText(folders.File(name));
+    std::string text = ReadFile(folders.File(name));
     EXPECT_FALSE(text.empty()) << name;
     EXPECT_EQ(text.find("item"), std::string::npos) << name << " is stored ciphered";
   }
@@ -119,7 +119,7 @@ TEST(AlbumFeedRoom, ThePlainRoomFileIsReadAndWrittenWithoutCipher) {
     EXPECT_EQ(start.room->GetPlayerRoomData()[1].RoomBed, "R_0503");
     ASSERT_TRUE(start.room->ClearPlayerRoomData());
   }
-  EXPECT_NE(FileText(folders.File("PlayerRoomData.xml")).find("ROOMDATA"), std::string::npos);
+  EXPECT_NE(ReadFile(folders.File("PlayerRoomData.xml")).find("ROOMDATA"), std::string::npos);
   Album again(folders);
   EXPECT_TRUE(again.room->GetPlayerRoomData().empty());
 }

@@ -31,6 +31,3 @@ struct ContentRun {
   }
   void Awake() { scene.AwakeAll(); }
 };
-
-// Reads a whole file ("" when missing).
-std::string FileText(const std::filesystem::path& path);

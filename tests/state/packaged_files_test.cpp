@@ -23,7 +23,7 @@ TEST(PackagedFiles, FirstStartWritesTheSeedsAndRestartsKeepThemByteForByte) {
   d.RunFrames(2);
   std::map<std::string, std::string> first;
   for (const char* name : kWrittenAtFirstStart) {
-    first[name] = FileText(d.dataFolder() / name);
+    first[name] = ReadFile(d.dataFolder() / name);
     EXPECT_FALSE(first[name].empty()) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(d.dataFolder() / "PlayerRoomData.xml"));
@@ -37,7 +37,7 @@ TEST(PackagedFiles, FirstStartWritesTheSeedsAndRestartsKeepThemByteForByte) {
   d.Restart();
   d.Kill();
   for (const char* name : kWrittenAtFirstStart) {
-    EXPECT_EQ(FileText(d.dataFolder() / name), first[name]) << name;
+    EXPECT_EQ(ReadFile(d.dataFolder() / name), first[name]) << name;
   }
 }
 

@@ -15,11 +15,6 @@
 #include "state/xml_player_status_data.h"
 #include "tests/support/temp_folder.h"
 
-// Writes `content` to `path`, creating folders.
-void WriteFile(const std::filesystem::path& path, std::string_view content);
-// The whole content of `path` ("" when missing).
-std::string ReadFile(const std::filesystem::path& path);
-
 // A data folder and a resource folder holding the two empty seeds of the weekly files.
 struct StateFolders {
   TempFolder data;

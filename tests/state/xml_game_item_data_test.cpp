@@ -59,7 +59,7 @@ PlayerItemGroups Start(const ContentFolders& folders) {
   return items->GetPlayerItemData();
 }
 
-PlayerItemGroups ReadFile(const ContentFolders& folders) {
+PlayerItemGroups ReadSavedItems(const ContentFolders& folders) {
   auto document = SaveDocument::ReadCiphered(folders.File("PlayerItemData.xml"), "ITEMDATA");
   EXPECT_TRUE(document);
   PlayerItemGroups groups;
@@ -79,8 +79,8 @@ const PlayerItemGroups kSeed{
 TEST(PlayerItems, FirstStartTakesTheSeedAndWritesTheFile) {
   ItemFolders folders(kSeed);
   EXPECT_EQ(Start(folders), kSeed);
-  EXPECT_EQ(ReadFile(folders), kSeed);
-  EXPECT_EQ(FileText(folders.File("PlayerItemData.xml")).find("G_001"), std::string::npos)
+  EXPECT_EQ(ReadSavedItems(folders), kSeed);
+  EXPECT_EQ(ReadFile(folders.File("PlayerItemData.xml")).find("G_001"), std::string::npos)
       << "the file is stored ciphered";
 }
 
@@ -123,7 +123,8 @@ TEST(PlayerItems, MergeKeepsSeedOrderAndCarriesValuesByCode) {
     PlayerItemGroups live = Start(folders);
     ASSERT_EQ(live.size(), 4u) << c.name;
     EXPECT_EQ(live[0], c.merged) << c.name;
-    EXPECT_EQ(ReadFile(folders)[0], c.merged) << c.name << ": the merged list is written back";
+    EXPECT_EQ(ReadSavedItems(folders)[0], c.merged)
+        << c.name << ": the merged list is written back";
   }
 }
 
@@ -165,7 +166,7 @@ TEST(PlayerItems, SavingAndTheResetCopy) {
   PlayerItemGroups& live = items->GetPlayerItemData();
   live[0][1].Count = 3;  // changed in place, as the shop does
   ASSERT_TRUE(items->SavePlayerItemData(live));
-  EXPECT_EQ(ReadFile(folders)[0][1].Count, 3);
+  EXPECT_EQ(ReadSavedItems(folders)[0][1].Count, 3);
 
   PlayerItemGroups reset = items->GetPlayerItemData_Base();
   EXPECT_EQ(reset, kSeed);
@@ -179,14 +180,14 @@ TEST(PlayerItems, SavingAndTheResetCopy) {
 TEST(PlayerItems, ACatalogueThatCannotBeReadLeavesTheFileAlone) {
   ItemFolders folders(kSeed);
   folders.SaveFile({{{"G_001", 5, 5, 0}}, {}, {}, {}});
-  const std::string before = FileText(folders.File("PlayerItemData.xml"));
+  const std::string before = ReadFile(folders.File("PlayerItemData.xml"));
   folders.Put("ShopItemData", "<ITEMDATA><SET><item CODE=\"G_001\"/></SET></ITEMDATA>");
   ContentRun run(folders);
   auto* items = run.Add<XmlGameItemData>();
   run.Awake();
   EXPECT_TRUE(items->GetPlayerItemData().empty());
   EXPECT_FALSE(items->SavePlayerItemData(items->GetPlayerItemData()));
-  EXPECT_EQ(FileText(folders.File("PlayerItemData.xml")), before);
+  EXPECT_EQ(ReadFile(folders.File("PlayerItemData.xml")), before);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <stdlib.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/log.h"
@@ -18,18 +20,31 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ec);
 }
 
-namespace {
-PlatformOptions OptionsFor(const TempFolder& folder) {
-  Log::Init(folder.path(), false);
+void WriteFile(const std::filesystem::path& path, std::string_view content) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+PlatformOptions HeadlessOptions(const std::filesystem::path& dataFolder,
+                                const std::filesystem::path& resourcesRoot) {
+  Log::Init(dataFolder, false);
   PlatformOptions o;
-  o.dataFolder = folder.path();
+  o.dataFolder = dataFolder;
+  o.resourcesRoot = resourcesRoot;
   o.seed = 1;
   o.headless = true;
   return o;
 }
-}  // namespace
 
-TestScene::TestScene() : platform(OptionsFor(folder)), scene(platform) {}
+TestScene::TestScene() : platform(HeadlessOptions(folder.path())), scene(platform) {}
 
 void TestScene::Frames(int count, double dt) {
   for (int i = 0; i < count; ++i) scene.Frame(dt);
