@@ -27,7 +27,7 @@ class XmlPlayerStatusData;
 
 class PlayerLiveData : public Component {
  public:
-  static inline const SaveFileSpec kSaveFile{"PlayerLiveData.xml", "", "PLAYERLIVEDATA"};
+  static inline const SaveFile kSaveFile{"PlayerLiveData.xml", "", "PLAYERLIVEDATA"};
 
   // Link: the status file, whose current round and snapshot count identify the run.
   XmlPlayerStatusData* xmlPlayerStatData = nullptr;

@@ -86,7 +86,7 @@ std::expected<Document, Error> ReadPlainFile(const std::filesystem::path& path,
   return ParsePlain(*text, rootName);
 }
 
-std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFileSpec& saveFile) {
+std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFile& saveFile) {
   auto text = platform.resources.Text(saveFile.seedName);
   if (!text) return std::unexpected(text.error());
   return ParsePlain(*text, saveFile.rootName);
@@ -141,8 +141,7 @@ std::expected<std::filesystem::path, Error> SetAside(const Platform& platform,
   return moved;
 }
 
-std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform,
-                                                const SaveFileSpec& saveFile,
+std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform, const SaveFile& saveFile,
                                                 const LayoutReader& readLayout) {
   std::filesystem::path path = PathFor(platform, saveFile.fileName);
   if (Files::Exists(path)) {

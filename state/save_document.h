@@ -25,7 +25,7 @@ struct DataEncryptDecrypt {
 };
 
 // Where a save file lives and where it comes from on a first start.
-struct SaveFileSpec {
+struct SaveFile {
   std::string fileName;  // "PlayerStatuseData.xml", inside the data folder
   std::string seedName;  // packaged text resource, e.g. "playerStatusData"
   std::string rootName;  // expected root element, e.g. "PLAYERSTATUS"
@@ -56,7 +56,7 @@ std::expected<Document, Error> ReadPlainFile(const std::filesystem::path& path,
                                              std::string_view rootName);
 
 // Parses the packaged seed resource of `saveFile` (plain XML) and checks the root name.
-std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFileSpec& saveFile);
+std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFile& saveFile);
 
 // The root's children serialised without indentation: the plain text that gets enciphered.
 std::string InnerXml(const pugi::xml_document& document);
@@ -88,8 +88,7 @@ std::expected<std::filesystem::path, Error> SetAside(const Platform& platform,
 // read instead. Returns where the layout came from (the caller writes the seed out if its rule
 // says so), or a failure when the seed itself cannot be read. `readLayout` must start from empty
 // lists each time it is called (it may be called for the file and then for the seed).
-std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform,
-                                                const SaveFileSpec& saveFile,
+std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform, const SaveFile& saveFile,
                                                 const LayoutReader& readLayout);
 
 }  // namespace SaveDocument

@@ -47,7 +47,7 @@ void AddInts(pugi::xml_node node, std::string_view prefix, const std::array<int,
 // Loads one file by the file-or-seed rule, grows it to the seed's shape and writes the seed out
 // when the file was missing or unreadable.
 template <class List>
-void LoadAlbumFile(const Platform& platform, const SaveFileSpec& saveFile,
+void LoadAlbumFile(const Platform& platform, const SaveFile& saveFile,
                    std::expected<void, Error> (*read)(pugi::xml_node, List&),
                    std::expected<void, Error> (*write)(const List&, const std::filesystem::path&),
                    List& list) {
@@ -129,15 +129,15 @@ void XmlAlbumData::PadToSeed(std::vector<EventIllustData>& loaded,
 
 void XmlAlbumData::LoadProcess(const Platform& platform) {
   xmlPath = SaveDocument::PathFor(platform, kProcessFile);
-  const SaveFileSpec saveFile{std::string(kProcessFile), std::string(kProcessSeed),
-                              std::string(kProcessRoot), true};
+  const SaveFile saveFile{std::string(kProcessFile), std::string(kProcessSeed),
+                          std::string(kProcessRoot), true};
   LoadAlbumFile<EventProcessSets>(platform, saveFile, ReadProcess, WritePro, eventProcessList);
 }
 
 void XmlAlbumData::LoadIllust(const Platform& platform) {
   xmlPath2 = SaveDocument::PathFor(platform, kIllustFile);
-  const SaveFileSpec saveFile{std::string(kIllustFile), std::string(kIllustSeed),
-                              std::string(kIllustRoot), true};
+  const SaveFile saveFile{std::string(kIllustFile), std::string(kIllustSeed),
+                          std::string(kIllustRoot), true};
   LoadAlbumFile<std::vector<EventIllustData>>(platform, saveFile, ReadIllust, Write2Pro,
                                               eventIllustList);
 }

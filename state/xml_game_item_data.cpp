@@ -130,7 +130,7 @@ void XmlGameItemData::Awake() {
     return;
   }
   xmlPath = SaveDocument::PathFor(platform, kFile);
-  const SaveFileSpec saveFile{std::string(kFile), std::string(kSeed), std::string(kRoot), true};
+  const SaveFile saveFile{std::string(kFile), std::string(kSeed), std::string(kRoot), true};
   auto source = SaveDocument::LoadFileOrSeed(platform, saveFile, [this](pugi::xml_node root) {
     playerItemList_PlayData.clear();
     return ReadPlayerItemGroups(root, playerItemList_PlayData);

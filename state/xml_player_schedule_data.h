@@ -14,8 +14,8 @@ struct PlayerScheduleData {
 };
 
 struct PlayerScheduleLayout {
-  static inline const SaveFileSpec kSaveFile{"PlayerScheduleData.xml", "PlayerScheduleData",
-                                             "PLAYERSCHEDULE"};
+  static inline const SaveFile kSaveFile{"PlayerScheduleData.xml", "PlayerScheduleData",
+                                         "PLAYERSCHEDULE"};
   static constexpr bool kWritesSeedOut = true;
   static constexpr const char* kSlots[14] = {"MONAM", "MONPM", "TUEAM", "TUEPM", "WEDAM",
                                              "WEDPM", "THUAM", "THUPM", "FRIAM", "FRIPM",

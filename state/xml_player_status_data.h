@@ -49,8 +49,8 @@ std::expected<PlayerStatuseData, Error> ReadStatusFields(pugi::xml_node node);
 void WriteStatusFields(pugi::xml_node node, const PlayerStatuseData& record);
 
 struct PlayerStatusLayout {
-  static inline const SaveFileSpec kSaveFile{"PlayerStatuseData.xml", "playerStatusData",
-                                             "PLAYERSTATUS"};
+  static inline const SaveFile kSaveFile{"PlayerStatuseData.xml", "playerStatusData",
+                                         "PLAYERSTATUS"};
   // The first save (the first new game) creates the file.
   static constexpr bool kWritesSeedOut = false;
   static std::expected<PlayerStatuseData, Error> Read(pugi::xml_node item) {

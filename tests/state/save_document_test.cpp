@@ -12,7 +12,7 @@
 
 namespace {
 
-const SaveFileSpec kSpec{"TestData.xml", "TestSeed", "TESTROOT"};
+const SaveFile kSaveFile{"TestData.xml", "TestSeed", "TESTROOT"};
 constexpr const char* kKoreanItem = R"(<item NAME="설화" MONEY="-100"/>)";
 
 // The outcome of an integer read, without its value.
@@ -22,7 +22,7 @@ std::expected<void, Error> Checked(const std::expected<int, Error>& value) {
 }
 
 std::string Ciphered(std::string_view inner) {
-  return *SaveDocument::CipheredText(kSpec.rootName, inner);
+  return *SaveDocument::CipheredText(kSaveFile.rootName, inner);
 }
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
@@ -45,14 +45,14 @@ TEST(SaveDocument, EmptyContentIsOnePaddingBlockAndFullBlocksGetAnExtraOne) {
 
 TEST(SaveDocument, KoreanContentRoundTripsAndTwoWritesAreByteIdentical) {
   StateFolders folders;
-  auto path = folders.File(kSpec.fileName);
+  auto path = folders.File(kSaveFile.fileName);
   std::string inner = std::string("<SET>") + kKoreanItem + "</SET>";
-  ASSERT_TRUE(SaveDocument::WriteCipheredInner(path, kSpec.rootName, inner));
+  ASSERT_TRUE(SaveDocument::WriteCipheredInner(path, kSaveFile.rootName, inner));
   std::string first = ReadFile(path);
   EXPECT_EQ(first.find("설화"), std::string::npos) << "plain text on disk";
   EXPECT_NE(first.find("<TESTROOT>"), std::string::npos);
 
-  auto document = SaveDocument::ReadCiphered(path, kSpec.rootName);
+  auto document = SaveDocument::ReadCiphered(path, kSaveFile.rootName);
   ASSERT_TRUE(document) << document.error().message;
   EXPECT_EQ(SaveDocument::InnerXml(**document), inner);
   EXPECT_EQ(XmlFields::Text((*document)->document_element().first_child().first_child(), "NAME"),
@@ -60,19 +60,19 @@ TEST(SaveDocument, KoreanContentRoundTripsAndTwoWritesAreByteIdentical) {
 
   ASSERT_TRUE(SaveDocument::WriteCiphered(path, **document));
   EXPECT_EQ(ReadFile(path), first);
-  EXPECT_EQ(Names(folders.data.path()), std::vector<std::string>{kSpec.fileName})
+  EXPECT_EQ(Names(folders.data.path()), std::vector<std::string>{kSaveFile.fileName})
       << "a temporary file was left behind";
 }
 
 TEST(SaveDocument, ReadingNeverWritesAndRootAttributesAreNotKept) {
   StateFolders folders;
-  auto path = folders.File(kSpec.fileName);
+  auto path = folders.File(kSaveFile.fileName);
   std::string text = Ciphered(kKoreanItem);
   text.replace(text.find("<TESTROOT>"), 10, R"(<TESTROOT VERSION="7">)");
   WriteFile(path, text);
   auto before = std::filesystem::last_write_time(path);
 
-  auto document = SaveDocument::ReadCiphered(path, kSpec.rootName);
+  auto document = SaveDocument::ReadCiphered(path, kSaveFile.rootName);
   ASSERT_TRUE(document) << document.error().message;
   EXPECT_EQ(ReadFile(path), text);
   EXPECT_EQ(std::filesystem::last_write_time(path), before);
@@ -94,14 +94,14 @@ TEST_P(UnreadableFile, IsMovedAsideLoggedAndTheSeedIsUsed) {
   const BadFile& bad = GetParam();
   StateFolders folders;
   WriteFile(folders.resources.path() / "text/TestSeed.xml", "<TESTROOT><SEEDED/></TESTROOT>");
-  auto path = folders.File(kSpec.fileName);
+  auto path = folders.File(kSaveFile.fileName);
   WriteFile(path, bad.content);
   StateRun run(folders);
   Log::ClearRecent();
 
   std::vector<std::string> read;
   auto source = SaveDocument::LoadFileOrSeed(
-      run.platform, kSpec, [&](pugi::xml_node root) -> std::expected<void, Error> {
+      run.platform, kSaveFile, [&](pugi::xml_node root) -> std::expected<void, Error> {
         read.clear();
         for (pugi::xml_node child : XmlFields::Elements(root)) read.push_back(child.name());
         if (pugi::xml_node item = root.child("item")) {
@@ -166,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SaveDocument, AGoodFileIsReadWhateverItsChildNamesAndLeftInPlace) {
   StateFolders folders;
-  auto path = folders.File(kSpec.fileName);
+  auto path = folders.File(kSaveFile.fileName);
   WriteFile(path, Ciphered(R"(<ROUND><odd N="5"/></ROUND>)"));
   StateRun run(folders);
   int n = 0;
-  auto source = SaveDocument::LoadFileOrSeed(run.platform, kSpec, [&](pugi::xml_node root) {
+  auto source = SaveDocument::LoadFileOrSeed(run.platform, kSaveFile, [&](pugi::xml_node root) {
     auto value = XmlFields::Int(XmlFields::Elements(XmlFields::Elements(root)[0])[0], "N");
     if (value) n = *value;
     return Checked(value);
