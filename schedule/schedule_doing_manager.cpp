@@ -132,8 +132,8 @@ void ScheduleDoingManager::SetDisplay() {
 
 void ScheduleDoingManager::Step0() {
   const int pending = scheM != nullptr ? scheM->isWeekday : 0;
-  if ((currentSche == schedule::kWeekendFirst && pending == 0) ||
-      (currentSche >= kWeekOver && pending == 1)) {
+  // Past the pending part's last slot (the position is clamped to the part on Continue).
+  if ((currentSche >= schedule::kWeekendFirst && pending == 0) || currentSche >= kWeekOver) {
     skipMode = false;
     transition_ = true;
     StartTriple(pending == 0 ? EndWeekdaySchedule() : EndWeekendSchedule());
@@ -274,9 +274,12 @@ void ScheduleDoingManager::InitScheduleDoingManagerData() {
     currentSche = std::clamp(settings().GetInt(kCurrentScheduleKey, 0), 0, kWeekOver);
     InitCount();
   }
-  // The stored position may be from an older session; outside a part it follows the part flag.
+  // The stored position may be from an older session: outside a part it follows the part flag,
+  // inside one it stays within that part, so no slot of the other part is played again.
   if (scheM != nullptr && scheM->isDoingSchedule == 0) {
-    currentSche = scheM->isWeekday == 1 ? schedule::kWeekendFirst : 0;
+    currentSche = scheM->PartBegin();
+  } else if (scheM != nullptr) {
+    currentSche = std::clamp(currentSche, scheM->PartBegin(), scheM->PartEnd());
   }
   if (dataC != nullptr) playerName = dataC->GetPlayerName();
 }

@@ -125,7 +125,8 @@ TEST(BotRun, AKillAtAnyMomentContinuesWithoutLosingOrRepeatingASlot) {
     }
     for (const bot::WeekCheck& week : resumed.result().weekChecks) {
       EXPECT_EQ(week.snapshots, week.weeks) << "seed " << seed;
-      EXPECT_EQ(week.recordedMoney, week.money) << "seed " << seed << " week " << week.weeks << " of " << weeks;
+      EXPECT_EQ(week.recordedMoney, week.money)
+          << "seed " << seed << " week " << week.weeks << " of " << weeks;
       EXPECT_TRUE(week.digitsOk) << "seed " << seed;
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/formats.h"
+#include "platform/settings.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -101,6 +102,30 @@ TEST(PlayOut, TheWeekEndAppendsOneRecordAndOneSnapshotWithTheOutcomeDigits) {
     EXPECT_EQ(d.platform().settings.GetString(key, "x"), "") << key;
   }
   EXPECT_EQ(Planner(d).currentWeek, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored position from another session (the live record gone) is kept within the pending part.
+TEST(PlayOut, AStalePositionOnContinueStaysInsideThePendingPart) {
+  const struct {
+    int stored, weekendPending, doing, expected;
+  } kCases[] = {{3, 1, 1, 10}, {14, 0, 1, 10}, {12, 1, 1, 12}, {7, 0, 0, 0},
+                {7, 1, 0, 10}, {99, 1, 1, 14}, {-5, 0, 1, 0}};
+  for (const auto& c : kCases) {
+    GameDriver d;
+    NewRun(d);
+    d.RunFrames(1);
+    std::filesystem::remove(d.dataFolder() / "PlayerLiveData.xml");
+    d.Kill();
+    d.platform().settings.SetInt("CurrentScheduleNum", c.stored);
+    d.platform().settings.SetInt("DayOrEnd", c.weekendPending);
+    d.platform().settings.SetInt("IsDoingSchedule", c.doing);
+    ContinueRun(d);
+    EXPECT_EQ(PlayOut(d).currentSche, c.expected) << c.stored << " " << c.weekendPending;
+  }
 }
 
 }  // namespace
