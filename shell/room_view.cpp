@@ -46,28 +46,49 @@ void Hide(Image* image) {
   if (image != nullptr) image->enabled = false;
 }
 
-// The single image of a part group (01 to 08) in a view.
-Image* PartImage(RoomView& v, int gg) {
-  switch (gg) {
-    case kRoomWall:
-      return v.wall;
-    case kRoomCelling:
-      return v.celling;
-    case kRoomTable:
-      return v.table;
-    case kRoomChair:
-      return v.chair;
-    case kRoomBed:
-      return v.bed;
-    case kRoomCarpet:
-      return v.carpet;
-    case kRoomWindow:
-      return v.window;
-    case kRoomCurtain:
-      return v.curtain;
-    default:
-      return nullptr;
+// One part group (01 to 08): its image in a view, its field in the record, its sprite list and
+// the prefix of its placeholder sprite names.
+struct PartGroup {
+  int gg;
+  Image* RoomView::*image;
+  std::string CharacterRoomState::*field;
+  std::vector<std::string> RoomSprites::*sprites;
+  const char* spritePrefix;
+};
+
+constexpr std::array<PartGroup, 8> kPartGroups{{
+    {kRoomWall, &RoomView::wall, &CharacterRoomState::charRoomWall, &RoomSprites::wall,
+     "room_wall"},
+    {kRoomCelling, &RoomView::celling, &CharacterRoomState::charRoomCelling, &RoomSprites::celling,
+     "room_celling"},
+    {kRoomTable, &RoomView::table, &CharacterRoomState::charRoomTable, &RoomSprites::table,
+     "room_table"},
+    {kRoomChair, &RoomView::chair, &CharacterRoomState::charRoomChair, &RoomSprites::chair,
+     "room_chair"},
+    {kRoomBed, &RoomView::bed, &CharacterRoomState::charRoomBed, &RoomSprites::bed, "room_bed"},
+    {kRoomCarpet, &RoomView::carpet, &CharacterRoomState::charRoomCarpet, &RoomSprites::carpet,
+     "room_carpet"},
+    {kRoomWindow, &RoomView::window, &CharacterRoomState::charRoomWindow, &RoomSprites::window,
+     "room_window"},
+    {kRoomCurtain, &RoomView::curtain, &CharacterRoomState::charRoomCurtain, &RoomSprites::curtain,
+     "room_curtain"},
+}};
+
+const PartGroup* FindPart(int gg) {
+  for (const PartGroup& p : kPartGroups) {
+    if (p.gg == gg) return &p;
   }
+  return nullptr;
+}
+
+Image* PartImage(RoomView& v, int gg) {
+  const PartGroup* p = FindPart(gg);
+  return p != nullptr ? v.*(p->image) : nullptr;
+}
+
+std::string* PartField(CharacterRoomState& r, int gg) {
+  const PartGroup* p = FindPart(gg);
+  return p != nullptr ? &(r.*(p->field)) : nullptr;
 }
 
 std::span<Image*> PropImages(RoomView& v, int gg) {
@@ -80,29 +101,6 @@ std::span<Image*> PropImages(RoomView& v, int gg) {
       return v.item;
     default:
       return {};
-  }
-}
-
-std::string* PartField(CharacterRoomState& r, int gg) {
-  switch (gg) {
-    case kRoomWall:
-      return &r.charRoomWall;
-    case kRoomCelling:
-      return &r.charRoomCelling;
-    case kRoomTable:
-      return &r.charRoomTable;
-    case kRoomChair:
-      return &r.charRoomChair;
-    case kRoomBed:
-      return &r.charRoomBed;
-    case kRoomCarpet:
-      return &r.charRoomCarpet;
-    case kRoomWindow:
-      return &r.charRoomWindow;
-    case kRoomCurtain:
-      return &r.charRoomCurtain;
-    default:
-      return nullptr;
   }
 }
 
@@ -141,23 +139,8 @@ int SkyFor(int windowNumber) {
 }  // namespace
 
 const std::vector<std::string>* RoomSpritesOf(const RoomSprites& s, int gg) {
+  if (const PartGroup* p = FindPart(gg)) return &(s.*(p->sprites));
   switch (gg) {
-    case kRoomWall:
-      return &s.wall;
-    case kRoomCelling:
-      return &s.celling;
-    case kRoomTable:
-      return &s.table;
-    case kRoomChair:
-      return &s.chair;
-    case kRoomBed:
-      return &s.bed;
-    case kRoomCarpet:
-      return &s.carpet;
-    case kRoomWindow:
-      return &s.window;
-    case kRoomCurtain:
-      return &s.curtain;
     case kRoomWallProp:
       return &s.cwItem;
     case kRoomDeskProp:
@@ -171,14 +154,7 @@ const std::vector<std::string>* RoomSpritesOf(const RoomSprites& s, int gg) {
 
 RoomSprites DefaultRoomSprites() {
   RoomSprites s;
-  s.wall = Names("room_wall", CountOf(kRoomWall));
-  s.celling = Names("room_celling", CountOf(kRoomCelling));
-  s.table = Names("room_table", CountOf(kRoomTable));
-  s.chair = Names("room_chair", CountOf(kRoomChair));
-  s.bed = Names("room_bed", CountOf(kRoomBed));
-  s.carpet = Names("room_carpet", CountOf(kRoomCarpet));
-  s.window = Names("room_window", CountOf(kRoomWindow));
-  s.curtain = Names("room_curtain", CountOf(kRoomCurtain));
+  for (const PartGroup& p : kPartGroups) s.*(p.sprites) = Names(p.spritePrefix, CountOf(p.gg));
   s.cwItem = Names("room_cwitem", CountOf(kRoomWallProp));
   s.tableItem = Names("room_tableitem", CountOf(kRoomDeskProp));
   s.item = Names("room_item", CountOf(kRoomFloorProp));
