@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "state/data_controller.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr std::array<EffectName, 11> kEffectNames{{{"1_button", 0},
                                                    {"14_rain", 13}}};
 
 constexpr int kFirstThemeMusic = 3;
-constexpr int kCharacterCount = 6;
 constexpr float kDefaultVolume = 0.5f;
 constexpr const char* kBackgroundVolumeKey = "BackgroundVolume";
 constexpr const char* kEffectVolumeKey = "EffectVolume";
@@ -84,7 +84,7 @@ void SoundManager::StopBackgroundSound() {
 }
 
 void SoundManager::PlayCharacterThemaSound(int _charNum) {
-  if (_charNum < 0 || _charNum >= kCharacterCount) return;
+  if (_charNum < 0 || _charNum >= DataController::kCharacterCount) return;
   PlayBackgroundSound(kFirstThemeMusic + _charNum);
 }
 
