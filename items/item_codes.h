@@ -20,7 +20,6 @@ inline constexpr int kPlacedBase = 10;  // a prop placed at marker p holds 10 + 
 // Goods whose code contains this are never gifts; they stand first in the goods group.
 inline constexpr std::string_view kNotGiftMark = "G_00";
 inline constexpr int kFirstGiftPosition = 4;
-inline constexpr int kGiftCount = 12;
 
 // One room group: its number GG, how many codes the image table knows, whether it is a prop
 // group (placed at markers) or a part group (one item in use, R_GG01 the default), the name of
@@ -47,7 +46,6 @@ inline constexpr std::array<RoomGroup, 11> kRoomGroups{{
     {11, 6, true, "roomItemSprite", ""},
 }};
 
-inline constexpr int kBedGroup = 5;
 // Wearers of clothes: 0 the heroine, 1 character 0, 2 character 1; five outfits each.
 inline constexpr int kWearerCount = 3;
 inline constexpr int kOutfitsPerWearer = 5;

@@ -70,8 +70,6 @@ class MainManger : public Component {
   static constexpr int kWeeksPerSeason = 4;
   static constexpr int kSickEndingCount = 4;
   static constexpr int kHospitalMoney = 100000;
-  // Rent choices, in units of 10,000 money.
-  static constexpr std::array<int, 3> kRentChoices{15, 30, 50};
   static constexpr int kPreselectedRent = 30;
 
   // Links. The event window, settlement, album, inventory and phone are not in this build; their
