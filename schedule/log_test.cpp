@@ -6,7 +6,7 @@
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "schedule/ui_helpers.h"
+#include "platform/ui_helpers.h"
 #include "state/data_controller.h"
 
 namespace {
@@ -25,8 +25,8 @@ void LogTest::SetLogBoardData(std::string_view _name, std::string_view _dialouge
   if (content == nullptr || templateObject == nullptr) return;
   GameObject* bubble = scene().Instantiate(templateObject, content);
   bubble->SetActive(true);
-  schedule::SetNthText(bubble, 0, _dialouge);
-  schedule::SetNthText(bubble, 1, _name);
+  UiHelpers::SetText(UiHelpers::LabelAt(bubble, 0), std::string(_dialouge));
+  UiHelpers::SetText(UiHelpers::LabelAt(bubble, 1), std::string(_name));
   // Each bubble's place depends only on its number, never on where the board is scrolled to.
   bubble->transform.anchoredPosition.y = kTopMargin + kPosY * static_cast<float>(logCount);
   logList.push_back(bubble);
@@ -38,12 +38,12 @@ void LogTest::SetLogBoardData(std::string_view _name, std::string_view _dialouge
 }
 
 void LogTest::LogBoardOn() {
-  schedule::Show(logPanel, true);
+  UiHelpers::SetActive(logPanel, true);
   if (scrollRect != nullptr) scrollRect->SetVerticalNormalizedPosition(0);
   if (scrollbarVertical != nullptr) scrollbarVertical->SetValue(0);
 }
 
-void LogTest::LogBoardOff() { schedule::Show(logPanel, false); }
+void LogTest::LogBoardOff() { UiHelpers::SetActive(logPanel, false); }
 
 void LogTest::ClearLogBoard() {
   for (GameObject* bubble : logList) scene().Destroy(bubble);

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "schedule/log_test.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_manager.h"
@@ -79,11 +80,6 @@ void SetSprite(GameObject* object, std::string_view sprite) {
   }
 }
 
-void SetFirstText(GameObject* object, std::string_view text) {
-  if (object == nullptr) return;
-  if (Text* label = object->GetComponentInChildren<Text>(true)) label->text = std::string(text);
-}
-
 }  // namespace
 
 void ScheduleDoingManager::Awake() {
@@ -143,8 +139,8 @@ void ScheduleDoingManager::Step0() {
   if (liveData != nullptr) liveData->SetHeld(true);
   SetScheduleDoingData();
   SetBackgroundImage();
-  SetFirstText(scheduleTime, scheTime);
-  if (increaseMoney != nullptr) increaseMoney->SetActive(false);
+  UiHelpers::SetText(UiHelpers::LabelAt(scheduleTime, 0), scheTime);
+  UiHelpers::SetActive(increaseMoney, false);
   const std::string_view family = schedule::Family(scheCode);
   const char digit = schedule::NumberDigit(scheCode);
   if (family == "dat" || family == "tor") {
@@ -252,7 +248,7 @@ void ScheduleDoingManager::ShowPictures(bool left, bool right) {
 void ScheduleDoingManager::ShowIncomeBadge(int amount) {
   if (increaseMoney != nullptr) {
     increaseMoney->SetActive(true);
-    SetFirstText(increaseMoney, "+" + FormatGrouped(amount));
+    UiHelpers::SetText(UiHelpers::LabelAt(increaseMoney, 0), "+" + FormatGrouped(amount));
   }
   if (soundM != nullptr) soundM->PlayEffectSound(kEffectCoin);
 }

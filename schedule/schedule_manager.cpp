@@ -7,9 +7,9 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
-#include "schedule/ui_helpers.h"
 #include "shell/button_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
@@ -18,10 +18,6 @@
 #include "state/player_live_data.h"
 
 namespace {
-
-using schedule::SetInteractable;
-using schedule::SetNthText;
-using schedule::Show;
 
 constexpr int kMusicPlayOut = 2;
 constexpr int kFirstMenuRow = 4;  // rows 4-21: six lessons, six jobs, six outings
@@ -122,6 +118,10 @@ void ScheduleManager::StoreDoing(int value) {
   Changed();
 }
 
+void ScheduleManager::SetInteractable(Button* button, bool interactable) {
+  if (button != nullptr) button->interactable = interactable;
+}
+
 int ScheduleManager::GetScheduleNumberByCode(std::string_view scheCode) {
   return schedule::ActivityIndex(scheCode);
 }
@@ -135,7 +135,7 @@ int ScheduleManager::GetSpriteByScheduleType(std::string_view code) {
 void ScheduleManager::OpenScheduleInputWindow() {
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(backButton_Schedule);
   ResetWeekBrowsing();
-  Show(scheduleInputWindow, true);
+  UiHelpers::SetActive(scheduleInputWindow, true);
   ClickStudyButton();
   Render();
 }
@@ -149,17 +149,17 @@ void ScheduleManager::CloseScheduleInputWindow() {
   }
   for (GameObject* popup : {overCostPopup, noticePopup, startNoticePopup, startWarningPopup,
                             deleteStorePopup, scheduleInputInformationPopup}) {
-    Show(popup, false);
+    UiHelpers::SetActive(popup, false);
   }
   ResetWeekBrowsing();
-  Show(scheduleInputWindow, false);
+  UiHelpers::SetActive(scheduleInputWindow, false);
 }
 
 void ScheduleManager::ClearScheduleMangerData() {
   settings().SetInt(kDoingKey, 0);
   isDoingSchedule = 0;
   starting_ = false;
-  Show(scheduleInputWindow, false);
+  UiHelpers::SetActive(scheduleInputWindow, false);
   ClearInputSchedule();
   InitScheduleInputWindow();
 }
@@ -190,7 +190,7 @@ void ScheduleManager::ShowTab(Tab tab) {
   const TabData& data = kTabs[static_cast<size_t>(t)];
   for (size_t i = 0; i < menuTypeButton.size(); ++i) {
     if (menuTypeButton[i] == nullptr) continue;
-    Show(menuTypeButton[i]->Find("Active"), static_cast<int>(i) == t);
+    UiHelpers::SetActive(menuTypeButton[i]->Find("Active"), static_cast<int>(i) == t);
   }
   for (int k = 0; k < kMenuButtons; ++k) {
     GameObject* button = selectButton[static_cast<size_t>(k)];
@@ -219,8 +219,8 @@ void ScheduleManager::ShowTab(Tab tab) {
       if (button != nullptr) SetInteractable(button->GetComponent<Button>(), false);
     }
     if (button == nullptr) continue;
-    SetNthText(button, 0, label);
-    SetNthText(button, 1, effect);
+    UiHelpers::SetText(UiHelpers::LabelAt(button, 0), label);
+    UiHelpers::SetText(UiHelpers::LabelAt(button, 1), effect);
     if (Image* image = button->GetComponent<Image>()) {
       image->sprite = sprite_SelectMenu[static_cast<size_t>(background)];
       image->color = selectMenuColor[static_cast<size_t>(background)];
@@ -250,7 +250,7 @@ void ScheduleManager::SetMenuToDay(int button) {
     if (slots[static_cast<size_t>(i)].label.empty()) empty = i;
   }
   if (empty < 0) {
-    Show(noticePopup, true);
+    UiHelpers::SetActive(noticePopup, true);
     return;
   }
   const ScheduleMenuData* row = scheDataC != nullptr ? scheDataC->MenuRowByCode(code) : nullptr;
@@ -267,9 +267,10 @@ void ScheduleManager::CheckScheduleCodeForDelete(int slot) {
   if (schedule::Family(s.code) == "sto") {
     deleteStoreCode = s.code;
     const ScheduleMenuData* row = scheDataC != nullptr ? scheDataC->MenuRowByCode(s.code) : nullptr;
-    SetNthText(deleteStorePopup, 0,
-               fmt::format(fmt::runtime(kQuitShopText), row != nullptr ? row->Name : s.label));
-    Show(deleteStorePopup, true);
+    UiHelpers::SetText(
+        UiHelpers::LabelAt(deleteStorePopup, 0),
+        fmt::format(fmt::runtime(kQuitShopText), row != nullptr ? row->Name : s.label));
+    UiHelpers::SetActive(deleteStorePopup, true);
     return;
   }
   DeleteSchedule(slot);
@@ -293,7 +294,7 @@ void ScheduleManager::DeleteFixedSchedule() {
     dataC->SetStoreData(shop, 0);
   }
   deleteStoreCode.clear();
-  Show(deleteStorePopup, false);
+  UiHelpers::SetActive(deleteStorePopup, false);
   ComputeSums();
   Render();
 }
@@ -333,13 +334,13 @@ bool ScheduleManager::PartFilled() const {
 
 void ScheduleManager::StartOpenWindow() {
   if (selectWeek != currentWeek || isDoingSchedule == 1 || starting_) return;
-  Show(PartFilled() ? startNoticePopup : startWarningPopup, true);
+  UiHelpers::SetActive(PartFilled() ? startNoticePopup : startWarningPopup, true);
 }
 
 void ScheduleManager::CheckScheduleDoingConfirmFunc() {
-  Show(startNoticePopup, false);
+  UiHelpers::SetActive(startNoticePopup, false);
   if (dataC != nullptr && dataC->GetMoney() < sumScheCost) {
-    Show(overCostPopup, true);
+    UiHelpers::SetActive(overCostPopup, true);
     return;
   }
   StartPart();
@@ -348,18 +349,18 @@ void ScheduleManager::CheckScheduleDoingConfirmFunc() {
 // The rewarded-video offer: this build has no video manager, so "yes" goes on as "no" does.
 void ScheduleManager::OnClickGetMoneyByAd_Yes() {
   Log::Info("보상형 광고가 없어 바로 스케줄을 시작합니다");
-  Show(overCostPopup, false);
+  UiHelpers::SetActive(overCostPopup, false);
   StartPart();
 }
 
 void ScheduleManager::OnClickGetMoneyByAd_No() {
-  Show(overCostPopup, false);
+  UiHelpers::SetActive(overCostPopup, false);
   StartPart();
 }
 
 void ScheduleManager::OpenScheduleInputInformationPopup() {
-  SetNthText(scheduleInputInformationPopup, 0, kHelpText);
-  Show(scheduleInputInformationPopup, true);
+  UiHelpers::SetText(UiHelpers::LabelAt(scheduleInputInformationPopup, 0), kHelpText);
+  UiHelpers::SetActive(scheduleInputInformationPopup, true);
 }
 
 void ScheduleManager::StartPart() {
@@ -379,8 +380,8 @@ Routine ScheduleManager::StartScheduleFunc() {
   // The play-out has no back target of its own: the back key does nothing while it plays.
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(nullptr);
   if (scheDoingM != nullptr) scheDoingM->SetDisplay();
-  Show(scheduleDoingWindow, true);
-  Show(scheduleInputWindow, false);
+  UiHelpers::SetActive(scheduleDoingWindow, true);
+  UiHelpers::SetActive(scheduleInputWindow, false);
   if (soundM != nullptr) soundM->PlayBackgroundSound(kMusicPlayOut);
   starting_ = false;
 }
@@ -406,8 +407,8 @@ void ScheduleManager::SetShceduleData() {
 }
 
 void ScheduleManager::RenderSums() {
-  schedule::SetNthText(costAndIncomeImage, 0, kSumsWords);
-  schedule::SetNthText(costAndIncomeImage, 1,
-                       fmt::format("<color=#f22323>- {}</color>\n<color=#191ff0>+ {}</color>",
-                                   FormatGrouped(sumScheCost), FormatGrouped(sumScheIncome)));
+  UiHelpers::SetText(UiHelpers::LabelAt(costAndIncomeImage, 0), kSumsWords);
+  UiHelpers::SetText(UiHelpers::LabelAt(costAndIncomeImage, 1),
+                     fmt::format("<color=#f22323>- {}</color>\n<color=#191ff0>+ {}</color>",
+                                 FormatGrouped(sumScheCost), FormatGrouped(sumScheIncome)));
 }

@@ -157,6 +157,7 @@ class ScheduleManager : public Component {
   bool starting() const { return starting_; }
 
  private:
+  static void SetInteractable(Button* button, bool interactable);
   void ShowTab(Tab tab);
   void SetMenuDisplayData();
   void FillSlot(int slot, std::string code, std::string label, SlotOrigin origin, bool removable,

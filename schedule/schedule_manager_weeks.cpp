@@ -8,18 +8,14 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_manager.h"
-#include "schedule/ui_helpers.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
 
 namespace {
-
-using schedule::NthText;
-using schedule::SetInteractable;
-using schedule::Show;
 
 constexpr const char* kHospitalCode = "sic1_hos";
 constexpr const char* kHospitalLabel = "병원";
@@ -163,7 +159,7 @@ void ScheduleManager::Render() {
     RenderPastWeek(selectWeek);
     return;
   }
-  Show(inputSchedule_weekend, isWeekday == 1);
+  UiHelpers::SetActive(inputSchedule_weekend, isWeekday == 1);
   for (int i = 0; i < schedule::kSlotCount; ++i) {
     const PlanSlot& s = slots[static_cast<size_t>(i)];
     RenderSlot(i, s.sprite, s.label, false);
@@ -173,7 +169,7 @@ void ScheduleManager::Render() {
 }
 
 void ScheduleManager::RenderPastWeek(int week) {
-  Show(inputSchedule_weekend, true);
+  UiHelpers::SetActive(inputSchedule_weekend, true);
   const bool known =
       scheDataC != nullptr && week >= 0 && week < static_cast<int>(scheDataC->playScheData->size());
   for (int i = 0; i < schedule::kSlotCount; ++i) {
@@ -199,7 +195,7 @@ void ScheduleManager::RenderPastWeek(int week) {
 void ScheduleManager::RenderSlot(int slot, int sprite, std::string_view label, bool dark) {
   GameObject* button = weekButton[static_cast<size_t>(slot)];
   if (button == nullptr) return;
-  if (Text* text = NthText(button, 0)) text->text = std::string(label);
+  if (Text* text = UiHelpers::LabelAt(button, 0)) text->text = std::string(label);
   GameObject* icon = button->Find("Icon");
   if (icon == nullptr) return;
   icon->SetActive(sprite >= 0 && !label.empty());
@@ -215,9 +211,9 @@ std::string ScheduleManager::WeekLabel(int week) const {
 }
 
 void ScheduleManager::RenderWeekTexts() {
-  if (Text* shown = NthText(timeImage, 0)) shown->text = WeekLabel(selectWeek);
-  if (Text* previous = NthText(timeImage, 1)) previous->text = WeekLabel(selectWeek - 1);
-  if (Text* next = NthText(timeImage, 2)) next->text = WeekLabel(selectWeek + 1);
+  if (Text* shown = UiHelpers::LabelAt(timeImage, 0)) shown->text = WeekLabel(selectWeek);
+  if (Text* previous = UiHelpers::LabelAt(timeImage, 1)) previous->text = WeekLabel(selectWeek - 1);
+  if (Text* next = UiHelpers::LabelAt(timeImage, 2)) next->text = WeekLabel(selectWeek + 1);
   if (m_yearAndWeekDisplay != nullptr) {
     const int snapshots =
         dataC != nullptr ? static_cast<int>(dataC->playerStatusList->size()) : currentWeek;
