@@ -152,8 +152,6 @@ bool RoutineScheduler::Ready(const Entry& entry) const {
       return frame_ > w.sinceFrame;
     case WaitKind::Seconds:
       return frame_ > w.sinceFrame && time_ - w.since >= w.seconds - 1e-9;
-    case WaitKind::Condition:
-      return frame_ > w.sinceFrame && w.condition(w.conditionArg);
     default:
       return false;
   }

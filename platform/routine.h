@@ -29,7 +29,7 @@ struct RoutineHandle {
   friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
-enum class WaitKind { None, Frame, FixedStep, Seconds, Routine, Condition };
+enum class WaitKind { None, Frame, FixedStep, Seconds, Routine };
 
 struct RoutineWait {
   WaitKind kind = WaitKind::None;
@@ -38,8 +38,6 @@ struct RoutineWait {
   int64_t sinceFrame = 0;
   int64_t sinceFixed = 0;
   uint64_t routine = 0;
-  bool (*condition)(void*) = nullptr;
-  void* conditionArg = nullptr;
 };
 
 class Routine {
@@ -99,13 +97,6 @@ inline routine_detail::WaitAwaiter NextFixedStep() { return {RoutineWait{WaitKin
 // Resumes in the first frame in which the game time elapsed since the wait reaches `seconds`.
 inline routine_detail::WaitAwaiter WaitSeconds(double seconds) {
   return {RoutineWait{WaitKind::Seconds, seconds}};
-}
-// Resumes in the first frame (checked where frame waits resume) in which `test(arg)` holds.
-inline routine_detail::WaitAwaiter WaitUntil(bool (*test)(void*), void* arg) {
-  RoutineWait w{WaitKind::Condition};
-  w.condition = test;
-  w.conditionArg = arg;
-  return {w};
 }
 inline routine_detail::RoutineAwaiter operator co_await(RoutineHandle h) { return {h}; }
 
