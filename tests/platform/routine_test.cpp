@@ -31,6 +31,13 @@ class Recorder : public Component {
     co_await WaitSeconds(s);
     *resumedFrame = scene().frameCount();
   }
+
+  Routine FixedSteps(int steps, std::vector<int64_t>* resumedFrames) {
+    for (int i = 0; i < steps; ++i) {
+      co_await NextFixedStep();
+      resumedFrames->push_back(scene().frameCount());
+    }
+  }
 };
 
 struct RoutineTest : ::testing::Test {
@@ -76,6 +83,13 @@ TEST_F(RoutineTest, SecondsResumeInTheFirstFrameThatReachesThem) {
   EXPECT_EQ(resumed, -1);
   t.Frames(1);
   EXPECT_EQ(resumed, 60);
+}
+
+TEST_F(RoutineTest, FixedStepWaitsResumeOnlyInFramesThatRunAFixedStep) {
+  std::vector<int64_t> resumed;
+  rec->StartRoutine(rec->FixedSteps(3, &resumed));
+  t.Frames(7, 1.0 / 100.0);  // a fixed step (1/50 s) in every second frame
+  EXPECT_EQ(resumed, (std::vector<int64_t>{2, 4, 6}));
 }
 
 TEST_F(RoutineTest, RoutinesStopWithTheirOwnerDeactivatedOrOnRequest) {
