@@ -39,7 +39,6 @@ class LocalBackend : public BackendClient {
 
   // Test controls (see above): every call fails with `statusCode`, or none when empty.
   void SetFailure(std::optional<std::string> statusCode) { failStatus_ = std::move(statusCode); }
-  void SetNotice(std::string replyText) { notice_ = std::move(replyText); }
   void SetTableEnabled(std::string_view table, bool enabled);
 
  private:

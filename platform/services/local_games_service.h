@@ -45,7 +45,6 @@ class LocalGamesService : public GamesService {
 
   // Draws the board: receives every achievement's state, in the order of the definitions.
   std::function<void(std::vector<AchievementState>)> showBoard;
-  void SetSignInFails(bool fails) { signInFails_ = fails; }
 
  private:
   std::vector<AchievementState> States() const;
