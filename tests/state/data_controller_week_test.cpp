@@ -103,6 +103,33 @@ TEST_F(PlayedWeeks, WeekendAppendsAndRentReplacesTheLastSnapshot) {
   EXPECT_EQ(runs.run->status->GetData()->back().Money, 204000);
 }
 
+TEST_F(PlayedWeeks, ASnapshotKeepsEveryNumberAndAKilledRunGetsThemBack) {
+  PlayerStatuseData numbers{11, 12, 13, 14, 15, 16, 17, 18, 19000, 0, 21000, 22000, 3, 1};
+  numbers.Store = {31, 32, 33, 34};
+  numbers.Event = {41, 42, 43, 44, 45, 46};
+  numbers.GoodFeeling = {51, 52, 53, 54, 55, 56};
+  int* live[] = {&data().m_Strength, &data().m_Mental,   &data().m_Dexterity,
+                 &data().m_Speak,    &data().m_Charm,    &data().m_Sensitivity,
+                 &data().m_Popular,  &data().m_Sick,     &data().m_Money,
+                 &data().m_Income,   &data().m_Expenses, &data().m_SickCount,
+                 &data().m_LossCount};
+  const int values[] = {numbers.Str,      numbers.Men,    numbers.Dex,      numbers.Spe,
+                        numbers.Cha,      numbers.Sen,    numbers.Pop,      numbers.Sic,
+                        numbers.Money,    numbers.Income, numbers.Expenses, numbers.SickCount,
+                        numbers.LossCount};
+  for (size_t i = 0; i < std::size(live); ++i) *live[i] = values[i];
+  data().m_Store = numbers.Store;
+  data().m_Event = numbers.Event;
+  data().m_GoodFeeling = numbers.GoodFeeling;
+  data().SavePlayerDataByWeekend();
+  EXPECT_EQ(data().playerStatusList->back(), numbers);
+  runs.run->Frame();
+  runs.Kill();
+  EXPECT_EQ(runs.run->status->GetData()->back(), numbers) << "the weekly file";
+  data().InitDataControllerData();
+  EXPECT_EQ(data().BuildSnapshot(), numbers) << "the live record";
+}
+
 TEST_F(PlayedWeeks, RentBeforeAnySnapshotKeepsItAsTheFirst) {
   data().SavePlayerDataByMonthlyRent();
   EXPECT_EQ(data().playerStatusList->size(), 1u);
