@@ -25,24 +25,33 @@ constexpr CountField kLiveCounts[] = {
     {"SKIPADS", &DataController::m_Skip_Ads},
     {"SKIPCASH", &DataController::m_Skip_Cash},
 };
+
+// The snapshot's numbers and the live numbers they copy. Cash is not among them: the premium
+// currency lives in the cloud row, and snapshots store 0 there.
+struct SnapshotField {
+  int PlayerStatuseData::*snapshot;
+  int DataController::*live;
+};
+constexpr SnapshotField kSnapshotFields[] = {
+    {&PlayerStatuseData::Str, &DataController::m_Strength},
+    {&PlayerStatuseData::Men, &DataController::m_Mental},
+    {&PlayerStatuseData::Dex, &DataController::m_Dexterity},
+    {&PlayerStatuseData::Spe, &DataController::m_Speak},
+    {&PlayerStatuseData::Cha, &DataController::m_Charm},
+    {&PlayerStatuseData::Sen, &DataController::m_Sensitivity},
+    {&PlayerStatuseData::Pop, &DataController::m_Popular},
+    {&PlayerStatuseData::Sic, &DataController::m_Sick},
+    {&PlayerStatuseData::Money, &DataController::m_Money},
+    {&PlayerStatuseData::Income, &DataController::m_Income},
+    {&PlayerStatuseData::Expenses, &DataController::m_Expenses},
+    {&PlayerStatuseData::SickCount, &DataController::m_SickCount},
+    {&PlayerStatuseData::LossCount, &DataController::m_LossCount},
+};
 }  // namespace
 
 PlayerStatuseData DataController::BuildSnapshot() const {
   PlayerStatuseData s;
-  s.Str = m_Strength;
-  s.Men = m_Mental;
-  s.Dex = m_Dexterity;
-  s.Spe = m_Speak;
-  s.Cha = m_Charm;
-  s.Sen = m_Sensitivity;
-  s.Pop = m_Popular;
-  s.Sic = m_Sick;
-  s.Money = m_Money;
-  s.Cash = 0;  // the premium currency lives in the cloud row
-  s.Income = m_Income;
-  s.Expenses = m_Expenses;
-  s.SickCount = m_SickCount;
-  s.LossCount = m_LossCount;
+  for (const SnapshotField& f : kSnapshotFields) s.*f.snapshot = this->*f.live;
   s.Store = m_Store;
   s.Event = m_Event;
   s.GoodFeeling = m_GoodFeeling;
@@ -50,19 +59,7 @@ PlayerStatuseData DataController::BuildSnapshot() const {
 }
 
 void DataController::ApplySnapshot(const PlayerStatuseData& s) {
-  m_Strength = s.Str;
-  m_Mental = s.Men;
-  m_Dexterity = s.Dex;
-  m_Speak = s.Spe;
-  m_Charm = s.Cha;
-  m_Sensitivity = s.Sen;
-  m_Popular = s.Pop;
-  m_Sick = s.Sic;
-  m_Money = s.Money;
-  m_Income = s.Income;
-  m_Expenses = s.Expenses;
-  m_SickCount = s.SickCount;
-  m_LossCount = s.LossCount;
+  for (const SnapshotField& f : kSnapshotFields) this->*f.live = s.*f.snapshot;
   m_Store = s.Store;
   m_Event = s.Event;
   m_GoodFeeling = s.GoodFeeling;
