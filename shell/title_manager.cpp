@@ -33,9 +33,7 @@ void TitleManager::Start() {
   if (b_NewGame != nullptr) b_NewGame->onClick.AddListener([this] { OnClickNewGameButton(); });
   if (b_ContinueGame != nullptr) b_ContinueGame->onClick.AddListener([this] { ContinueGame(); });
   if (b_MainBack != nullptr) b_MainBack->onClick.AddListener([this] { ReturnToTitle(); });
-  if (dataC != nullptr && dataC->GetWasPlaying() == 0 && b_ContinueGame != nullptr) {
-    b_ContinueGame->interactable = false;
-  }
+  SetContinueButtonActive();
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(backButton_Title);
   TitleLogoFadeInAndOut();
   playerUpdateCount = settings().GetInt(kPlayerUpdateCountKey, 0);
