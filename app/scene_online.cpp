@@ -49,10 +49,10 @@ void BuildOnlineScene(Scene& scene) {
   GameObject* initialize = scene.Create("BackEndInitialize", managers);
   initialize->AddComponent<BackEndInitialize>();
   initialize->AddComponent<BackEndNotice>();
-  scene.Create("BackEndGameInfoTest", managers)->AddComponent<BackEndGameInfoTest>();
-  scene.Create("BackEndFederationAuth", managers)->AddComponent<BackEndFederationAuth>();
-  scene.Create("GoogleManager", managers)->AddComponent<GoogleManager>();
-  scene.Create("AchievementBoard", managers)->AddComponent<AchievementBoard>();
+  AddManager<BackEndGameInfoTest>(scene, "BackEndGameInfoTest");
+  AddManager<BackEndFederationAuth>(scene, "BackEndFederationAuth");
+  AddManager<GoogleManager>(scene, "GoogleManager");
+  AddManager<AchievementBoard>(scene, "AchievementBoard");
   BuildAchievementBoardView(scene, canvas);
   BuildTempNoticeView(scene, canvas);
 }

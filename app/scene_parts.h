@@ -2,7 +2,7 @@
 // their windows under Canvas; linkers set every link field of their own subsystem's managers.
 #pragma once
 
-class Scene;
+#include "platform/scene.h"
 
 void BuildStateScene(Scene& scene);
 void BuildShellScene(Scene& scene);
@@ -17,3 +17,9 @@ void LinkScheduleScene(Scene& scene);
 void LinkStoryScene(Scene& scene);
 void LinkItemsScene(Scene& scene);
 void LinkOnlineScene(Scene& scene);
+
+// Creates a manager: a child of Managers, named `name`, with component T.
+template <class T>
+T* AddManager(Scene& scene, const char* name) {
+  return scene.Create(name, scene.Find("Managers"))->AddComponent<T>();
+}

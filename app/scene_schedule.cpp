@@ -17,15 +17,6 @@
 #include "state/xml_schedule_data.h"
 #include "state/xml_schedule_store_data.h"
 
-namespace {
-
-template <class T>
-T* AddManager(Scene& scene, const char* name) {
-  return scene.Create(name, scene.Find("Managers"))->AddComponent<T>();
-}
-
-}  // namespace
-
 // The plan store comes first: the planner's first frame reads the menu through it.
 void BuildScheduleScene(Scene& scene) {
   AddManager<ScheduleDataController>(scene, "ScheduleDataController");

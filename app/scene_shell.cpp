@@ -39,11 +39,6 @@ constexpr std::array<const char*, 14> kEffectClips{
 constexpr int kUpdateNum = 0;
 constexpr const char* kQuestionnaireUrl = "https://petaldays.example.com/survey";
 
-template <class T>
-T* AddManager(Scene& scene, const char* name) {
-  return scene.Create(name, scene.Find("Managers"))->AddComponent<T>();
-}
-
 void BuildSoundManager(Scene& scene) {
   SoundManager* sound = AddManager<SoundManager>(scene, "SoundManager");
   for (const char* source : {"bgm", "voice", "effect"})

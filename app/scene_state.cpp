@@ -20,11 +20,6 @@
 #include "state/xml_schedule_store_data.h"
 
 namespace {
-template <class T>
-void AddManager(Scene& scene, const char* name) {
-  scene.Create(name, scene.Find("Managers"))->AddComponent<T>();
-}
-
 Button* FindButton(Scene& scene, std::string_view path) {
   GameObject* object = scene.Find(path);
   return object != nullptr ? object->GetComponent<Button>() : nullptr;
