@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -48,11 +49,6 @@ void BuildSoundManager(Scene& scene) {
   for (const char* clip : kEffectClips) sound->effect_soundD.push_back({audio.Clip(clip), clip});
 }
 
-Button* ButtonAt(Scene& scene, const char* path) {
-  GameObject* o = scene.Find(path);
-  return o != nullptr ? o->GetComponent<Button>() : nullptr;
-}
-
 void LinkTitle(Scene& scene, TitleManager& t) {
   t.fadeM = scene.FindComponent<FadeManager>();
   t.soundM = scene.FindComponent<SoundManager>();
@@ -67,7 +63,8 @@ void LinkTitle(Scene& scene, TitleManager& t) {
   t.optionButton_Main = t.mainM->optionButton_Main;
   t.b_Money = scene.Find("Canvas/MoneyButton");
   t.b_Cash = scene.Find("Canvas/CashButton");
-  t.b_MainBack = ButtonAt(scene, "Canvas/MainWindow/OptionWindow/Panel/TitleButton");
+  t.b_MainBack = UiHelpers::ComponentOf<Button>(
+      scene.Find("Canvas/MainWindow/OptionWindow/Panel/TitleButton"));
   t.mainWindow = t.mainM->mainWindow;
   t.updateNum = kUpdateNum;
 }

@@ -4,6 +4,7 @@
 #include "online/google_manager.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
@@ -18,13 +19,6 @@
 #include "state/xml_room_item_data.h"
 #include "state/xml_schedule_data.h"
 #include "state/xml_schedule_store_data.h"
-
-namespace {
-Button* FindButton(Scene& scene, std::string_view path) {
-  GameObject* object = scene.Find(path);
-  return object != nullptr ? object->GetComponent<Button>() : nullptr;
-}
-}  // namespace
 
 // The content tables and save classes come before the live record and DataController, so what
 // they hold is loaded by the time anything reads it.
@@ -55,6 +49,6 @@ void LinkStateScene(Scene& scene) {
   data->backEndGameInfoTest = scene.FindComponent<BackEndGameInfoTest>();
   data->scheM = scene.FindComponent<ScheduleManager>();
   data->scheDataC = scene.FindComponent<ScheduleDataController>();
-  data->b_money = FindButton(scene, "Canvas/MoneyButton");
-  data->b_cash = FindButton(scene, "Canvas/CashButton");
+  data->b_money = UiHelpers::ComponentOf<Button>(scene.Find("Canvas/MoneyButton"));
+  data->b_cash = UiHelpers::ComponentOf<Button>(scene.Find("Canvas/CashButton"));
 }

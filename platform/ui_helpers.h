@@ -1,5 +1,5 @@
-// Null-safe helpers for managers working on objects the scene may not have linked: show or hide,
-// and set the n-th text label of an object.
+// Null-safe helpers for code working on objects that may be missing: show or hide, a component
+// of an object, and the n-th text label of an object.
 #pragma once
 
 #include <string>
@@ -17,6 +17,12 @@ inline void SetActive(GameObject* o, bool active) {
 // Shows or hides the object a component sits on.
 inline void SetActive(Component* c, bool active) {
   if (c != nullptr) SetActive(c->gameObject, active);
+}
+
+// The component T of an object; null for no object or no such component.
+template <class T>
+T* ComponentOf(GameObject* o) {
+  return o != nullptr ? o->GetComponent<T>() : nullptr;
 }
 
 // The index-th text label of an object and its children in tree order, hidden ones included;
