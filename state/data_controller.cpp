@@ -24,7 +24,6 @@ constexpr int kStartCharm = 10;
 constexpr int kStartSensitivity = 5;
 constexpr int kStartPopular = 0;
 constexpr int kStartMoney = 500000;
-constexpr const char* kDefaultName = "설화";
 
 // The affection rule: a character above this blocks every other character's gain; reaching
 // the phone threshold from below gives the character its place in the contact order.

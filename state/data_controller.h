@@ -26,6 +26,8 @@ class DataController : public Component {
  public:
   static constexpr int kStoreCount = 4;
   static constexpr int kCharacterCount = 6;
+  // The heroine's name until the player gives one.
+  static constexpr const char* kDefaultName = "설화";
   // The live record's section of the numbers.
   static constexpr const char* kLiveSection = "DataController";
 
@@ -51,7 +53,7 @@ class DataController : public Component {
 
   int playRound = -1;
   int wasPlaying = 0;
-  std::string playerName = "설화";
+  std::string playerName = kDefaultName;
   int m_Strength = 0, m_Mental = 0, m_Dexterity = 0, m_Speak = 0, m_Charm = 0, m_Sensitivity = 0,
       m_Popular = 0;
   int m_Sick = 0;
