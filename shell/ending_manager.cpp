@@ -41,6 +41,20 @@ constexpr size_t kShortestPlayedCode = 5;
 
 bool IsScripted(int ending) { return ending >= 0 && ending < kScriptedEndingCount; }
 
+// One row of a two-column list on the shop page. A row not shown stays as an empty line, so the
+// rows keep their places.
+void AddListRow(std::string& names, std::string& values, bool shown, std::string_view name,
+                int value, bool last) {
+  if (shown) {
+    names += name;
+    values += std::to_string(value);
+  }
+  if (!last) {
+    names += "\n";
+    values += "\n";
+  }
+}
+
 }  // namespace
 
 EndingManager::EndingManager() : endingDialougeList(EndingScripts()) {}
@@ -234,25 +248,13 @@ void EndingManager::FillShopPage() {
                        : ResultCounts{};
   std::string shopNames, shopCounts;
   for (int i = 0; i < kShopCount; ++i) {
-    if (dataC->GetStore(i) == 1) {
-      shopNames += fmt::format("가게{}", i + 1);
-      shopCounts += std::to_string(c.shopShifts[i]);
-    }
-    if (i < kShopCount - 1) {
-      shopNames += "\n";
-      shopCounts += "\n";
-    }
+    AddListRow(shopNames, shopCounts, dataC->GetStore(i) == 1, fmt::format("가게{}", i + 1),
+               c.shopShifts[i], i == kShopCount - 1);
   }
   std::string names, feelings;
   for (int i = 0; i < kCharacterCount; ++i) {
-    if (dataC->GetGoodFeeling(i) > 0) {
-      names += fmt::format("남주{}", i + 1);
-      feelings += std::to_string(dataC->GetGoodFeeling(i));
-    }
-    if (i < kCharacterCount - 1) {
-      names += "\n";
-      feelings += "\n";
-    }
+    AddListRow(names, feelings, dataC->GetGoodFeeling(i) > 0, fmt::format("남주{}", i + 1),
+               dataC->GetGoodFeeling(i), i == kCharacterCount - 1);
   }
   GameObject* panel = resultObj[2];
   SetText(LabelAt(panel, 1), shopNames);
