@@ -33,30 +33,29 @@ void ShowSprite(Image* image, const std::string& sprite) {
   image->enabled = !sprite.empty();
 }
 
+// One sprite list of every wearer (or side character), as a table by wearer.
+template <class Row, size_t N>
+std::vector<std::vector<std::string>> Column(const std::array<Row, N>& rows,
+                                             std::vector<std::string> Row::*list) {
+  std::vector<std::vector<std::string>> table;
+  for (const Row& row : rows) table.push_back(row.*list);
+  return table;
+}
+
 int Season(int weeks) { return ((weeks / MainManger::kWeeksPerSeason) % 4 + 4) % 4; }
 
 }  // namespace
 
 void MainManger::Start() {
   if (xmlRoomItemData != nullptr) roomDataList = xmlRoomItemData->GetPlayerRoomData();
-  auto column = [this](std::vector<std::string> WearerSprites::*list) {
-    std::vector<std::vector<std::string>> table;
-    for (const WearerSprites& w : wearerSprites) table.push_back(w.*list);
-    return table;
-  };
-  totalStandingSprite = column(&WearerSprites::standing);
-  totalClothSprite = column(&WearerSprites::cloth);
-  totalHairSprite = column(&WearerSprites::hair);
-  totalFaceSprite = column(&WearerSprites::face);
-  totalSubFaceSprite = column(&WearerSprites::subFace);
-  auto sideColumn = [this](std::vector<std::string> SideCharacterSprites::*list) {
-    std::vector<std::vector<std::string>> table;
-    for (const SideCharacterSprites& s : sideCharacterSprites) table.push_back(s.*list);
-    return table;
-  };
-  subCharStandingSprite = sideColumn(&SideCharacterSprites::standing);
-  subCharFaceSprite = sideColumn(&SideCharacterSprites::face);
-  subCharSubFaceSprite = sideColumn(&SideCharacterSprites::subFace);
+  totalStandingSprite = Column(wearerSprites, &WearerSprites::standing);
+  totalClothSprite = Column(wearerSprites, &WearerSprites::cloth);
+  totalHairSprite = Column(wearerSprites, &WearerSprites::hair);
+  totalFaceSprite = Column(wearerSprites, &WearerSprites::face);
+  totalSubFaceSprite = Column(wearerSprites, &WearerSprites::subFace);
+  subCharStandingSprite = Column(sideCharacterSprites, &SideCharacterSprites::standing);
+  subCharFaceSprite = Column(sideCharacterSprites, &SideCharacterSprites::face);
+  subCharSubFaceSprite = Column(sideCharacterSprites, &SideCharacterSprites::subFace);
   ClearCharacterClothStateData();
 }
 
