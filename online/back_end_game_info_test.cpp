@@ -57,12 +57,12 @@ constexpr std::array kReadFailures{
 constexpr const char* kCommonError = "서버 공통 에러 발생: ";
 constexpr const char* kNotLoaded = "클라우드 행을 아직 불러오지 않아 저장하지 않습니다.";
 
-std::optional<std::string_view> TextFor(std::span<const StatusText> table,
-                                        std::string_view status) {
+// The text a failed call is logged with: its status code's text, else the service's message.
+std::string FailureText(std::span<const StatusText> table, const BackendReply& reply) {
   for (const StatusText& entry : table) {
-    if (entry.status == status) return entry.text;
+    if (entry.status == reply.statusCode) return std::string(entry.text);
   }
-  return std::nullopt;
+  return kCommonError + reply.message;
 }
 
 // The value of a member is a container whose first element holds it ({"N": "5"} or ["5"]).
@@ -189,8 +189,7 @@ bool BackEndGameInfoTest::InsertRow(const BackendParams& params) {
     Log::Infof("indate : {}", reply.inDate);
     return true;
   }
-  auto text = TextFor(kInsertFailures, reply.statusCode);
-  Log::Warn(text ? std::string(*text) : kCommonError + reply.message);
+  Log::Warn(FailureText(kInsertFailures, reply));
   return false;
 }
 
@@ -227,13 +226,8 @@ void BackEndGameInfoTest::OnClickGameInfoUpdate_Cash() {
   if (reply.success) {
     Log::Info("수정 완료");
   } else {
-    LogUpdateFailure(reply);
+    Log::Warn(FailureText(kUpdateFailures, reply));
   }
-}
-
-void BackEndGameInfoTest::LogUpdateFailure(const BackendReply& reply) const {
-  auto text = TextFor(kUpdateFailures, reply.statusCode);
-  Log::Warn(text ? std::string(*text) : kCommonError + reply.message);
 }
 
 std::string BackEndGameInfoTest::GetPrivateContentsIndate(const std::string& _tableName) {

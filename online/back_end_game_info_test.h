@@ -54,7 +54,6 @@ class BackEndGameInfoTest : public Component {
   bool InsertRow(const BackendParams& params);
   BackendParams RowParams() const;
   void ZeroMirror();
-  void LogUpdateFailure(const BackendReply& reply) const;
 
   bool rowLoaded_ = false;
   // A change the service has not taken yet; the next load pushes it instead of reading over it.
