@@ -41,6 +41,12 @@ constexpr size_t kShortestPlayedCode = 5;
 
 bool IsScripted(int ending) { return ending >= 0 && ending < kScriptedEndingCount; }
 
+// The counts of the run's played slots; none without the plan store.
+ResultCounts CountPlayed(const ScheduleDataController* plans) {
+  return plans != nullptr && plans->playScheData ? EndingManager::CountResults(*plans->playScheData)
+                                                 : ResultCounts{};
+}
+
 // One row of a two-column list on the shop page. A row not shown stays as an empty line, so the
 // rows keep their places.
 void AddListRow(std::string& names, std::string& values, bool shown, std::string_view name,
@@ -226,9 +232,7 @@ ResultCounts EndingManager::CountResults(const std::vector<PlayerScheduleData>& 
 
 void EndingManager::FillJobPage() {
   if (dataC == nullptr) return;
-  ResultCounts c = scheDataC != nullptr && scheDataC->playScheData
-                       ? CountResults(*scheDataC->playScheData)
-                       : ResultCounts{};
+  ResultCounts c = CountPlayed(scheDataC);
   GameObject* panel = resultObj[1];
   SetText(LabelAt(panel, 1), std::to_string(c.jobs));
   SetText(LabelAt(panel, 3),
@@ -243,9 +247,7 @@ void EndingManager::FillJobPage() {
 
 void EndingManager::FillShopPage() {
   if (dataC == nullptr) return;
-  ResultCounts c = scheDataC != nullptr && scheDataC->playScheData
-                       ? CountResults(*scheDataC->playScheData)
-                       : ResultCounts{};
+  ResultCounts c = CountPlayed(scheDataC);
   std::string shopNames, shopCounts;
   for (int i = 0; i < kShopCount; ++i) {
     AddListRow(shopNames, shopCounts, dataC->GetStore(i) == 1, fmt::format("가게{}", i + 1),
