@@ -62,13 +62,18 @@ void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   bool wasActive = activeInHierarchy();
   active_ = active;
+  ++scene_->activeGeneration_;
   if (wasActive && !activeInHierarchy()) scene_->OnDeactivated(this);
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_)
-    if (!o->active_ || o->pendingDestroy_) return false;
-  return true;
+  uint64_t generation = scene_->activeGeneration_;
+  if (activeStamp_ != generation) {
+    activeCached_ =
+        active_ && !pendingDestroy_ && (parent_ == nullptr || parent_->activeInHierarchy());
+    activeStamp_ = generation;
+  }
+  return activeCached_;
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

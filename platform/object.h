@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -66,6 +67,8 @@ class Component {
   virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnApplicationQuit() {}
+  // Called by the scene's layout pass, innermost objects first (list layouts, scroll views).
+  virtual void OnLayout() {}
   // A copy for Instantiate; components that cannot be copied return null and are left out.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
@@ -92,6 +95,10 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  // Which lifecycle calls the concrete class has: the scene only walks the components that do.
+  bool hasStart_ = true;
+  bool hasUpdate_ = true;
+  bool hasFixedUpdate_ = true;
 };
 
 // Base for copyable components: Clone copies the whole component, handlers included.
@@ -124,6 +131,7 @@ class GameObject {
 
   void SetActive(bool active);
   bool activeSelf() const { return active_; }
+  // Cached until the next change of any active flag in the scene: every pass asks it often.
   bool activeInHierarchy() const;
   bool destroyed() const { return pendingDestroy_; }
 
@@ -155,11 +163,20 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
   bool pendingDestroy_ = false;
+  mutable uint64_t activeStamp_ = 0;
+  mutable bool activeCached_ = false;
 };
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
-  return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  // &T::Update names Component's own function, of type void (Component::*)(), exactly when
+  // neither T nor a base between them declares one.
+  using Call = void (Component::*)();
+  component->hasStart_ = !std::is_same_v<decltype(&T::Start), Call>;
+  component->hasUpdate_ = !std::is_same_v<decltype(&T::Update), Call>;
+  component->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), Call>;
+  return static_cast<T*>(AttachComponent(std::move(component)));
 }
 
 template <class T>

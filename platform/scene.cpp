@@ -35,6 +35,7 @@ GameObject* Scene::CopyTree(const GameObject* original, GameObject* parent,
   GameObject* copy = Create(original->name, parent);
   copy->transform = original->transform;
   copy->active_ = original->active_;
+  ++activeGeneration_;
   copies[original] = copy;
   for (const auto& component : original->components()) {
     std::unique_ptr<Component> clone = component->Clone();
@@ -69,6 +70,7 @@ void Scene::Destroy(GameObject* object) {
   if (object == nullptr || object->pendingDestroy_ || object == root_.get()) return;
   bool wasActive = object->activeInHierarchy();
   object->pendingDestroy_ = true;
+  ++activeGeneration_;
   if (wasActive) OnDeactivated(object);
   pendingDestroy_.push_back(object);
 }
@@ -77,6 +79,12 @@ GameObject* Scene::Find(std::string_view path) const { return root_->Find(path);
 
 void Scene::Register(Component* component) {
   components_.push_back(component);
+  if (component->hasStart_)
+    pendingStarts_.push_back(component);
+  else
+    component->started_ = true;
+  if (component->hasUpdate_) updaters_.push_back(component);
+  if (component->hasFixedUpdate_) fixedUpdaters_.push_back(component);
   if (awoken_) {
     component->awoken_ = true;
     component->Awake();
@@ -109,12 +117,14 @@ void Scene::OnDeactivated(GameObject* object) {
 }
 
 void Scene::RunStarts() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  // By index: a Start may add components, which wait for their own turn.
+  for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* c = pendingStarts_[i];
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
   }
+  std::erase_if(pendingStarts_, [](Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void Scene::Post(std::function<void()> work) {
@@ -137,7 +147,8 @@ void Scene::AddEndOfFrameHook(std::function<void()> hook) {
 
 void Scene::ProcessInput() {
   backKeyDown_ = input_.backKeyDown;
-  LayoutPass(*this);
+  // Taps are hit-tested on a fresh layout; frames without pointer input need none.
+  if (!input_.pointer.empty() || input_.wheel != 0) LayoutPass(*this);
   lastTapTarget_ = RouteInput(*this, input_, pointer_);
   input_.Clear();
 }
@@ -155,8 +166,8 @@ void Scene::Frame(double deltaTime) {
   while (fixedAccumulator_ >= kFixedStep - 1e-9) {
     fixedAccumulator_ -= kFixedStep;
     ++fixedSteps_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
+    for (size_t i = 0; i < fixedUpdaters_.size(); ++i) {
+      Component* c = fixedUpdaters_[i];
       if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
     routines_.ResumeFixedStep(fixedSteps_);
@@ -166,9 +177,10 @@ void Scene::Frame(double deltaTime) {
   RunPosted();
   ProcessInput();
 
-  // (c) updates
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  // (c) updates; components switched on by the input above start first
+  RunStarts();
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
     if (!c->isActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
@@ -199,7 +211,8 @@ void Scene::EndOfFrame() {
       c->destroyed_ = true;
       routines_.StopOwnedBy(c);
     }
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    for (auto* list : {&components_, &pendingStarts_, &updaters_, &fixedUpdaters_})
+      std::erase_if(*list, [](Component* c) { return c->destroyed_; });
     if (GameObject* parent = object->parent_) {
       std::erase_if(parent->children_,
                     [object](const std::unique_ptr<GameObject>& c) { return c.get() == object; });

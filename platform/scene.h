@@ -101,8 +101,14 @@ class Scene {
   Platform& platform_;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> components_;  // creation order
+  // The components with a Start still to run, an Update or a FixedUpdate, in creation order.
+  std::vector<Component*> pendingStarts_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> fixedUpdaters_;
   bool awoken_ = false;
   bool quitRequested_ = false;
+  // Bumped whenever an active flag or a destruction changes what is active (see GameObject).
+  uint64_t activeGeneration_ = 1;
   double time_ = 0;
   float deltaTime_ = 0;
   double fixedAccumulator_ = 0;

@@ -124,6 +124,7 @@ class ScrollRect : public Cloneable<ScrollRect> {
   void ScrollBy(Vec2 delta);
   // Keeps the content within bounds and the scrollbar in step; run by the layout pass.
   void Clamp();
+  void OnLayout() override { Clamp(); }
 };
 
 // Stacks the active children top to bottom (left/right stretched inside the padding) and sets
@@ -139,4 +140,5 @@ class VerticalLayout : public Cloneable<VerticalLayout> {
   bool sizeTextChildren = true;  // children whose first component is a Text get its height
 
   void Apply();
+  void OnLayout() override { Apply(); }
 };

@@ -8,10 +8,9 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
-WorldFrame ComputeWorldFrame(const GameObject* object) {
-  if (object == nullptr || object->parent() == nullptr) return {};
-  WorldFrame p = ComputeWorldFrame(object->parent());
-  const RectTransform& t = object->transform;
+namespace {
+// The frame of a child placed by `t` inside the parent frame `p`.
+WorldFrame ChildFrame(const WorldFrame& p, const RectTransform& t) {
   float ax0 = p.size.x * t.anchorMin.x, ax1 = p.size.x * t.anchorMax.x;
   float ay0 = p.size.y * t.anchorMin.y, ay1 = p.size.y * t.anchorMax.y;
   Vec2 size{ax1 - ax0 + t.sizeDelta.x, ay1 - ay0 + t.sizeDelta.y};
@@ -27,6 +26,12 @@ WorldFrame ComputeWorldFrame(const GameObject* object) {
   w.size = size;
   return w;
 }
+}  // namespace
+
+WorldFrame ComputeWorldFrame(const GameObject* object) {
+  if (object == nullptr || object->parent() == nullptr) return {};
+  return ChildFrame(ComputeWorldFrame(object->parent()), object->transform);
+}
 
 RectF ComputeWorldRect(const GameObject* object) { return ComputeWorldFrame(object).rect(); }
 
@@ -34,15 +39,9 @@ namespace {
 
 void LayoutTree(GameObject* object) {
   if (!object->activeSelf()) return;
-  for (GameObject* child : object->children()) LayoutTree(child);
-  for (const auto& c : object->components()) {
-    if (auto* layout = dynamic_cast<VerticalLayout*>(c.get()); layout && layout->enabled)
-      layout->Apply();
-  }
-  for (const auto& c : object->components()) {
-    if (auto* scroll = dynamic_cast<ScrollRect*>(c.get()); scroll && scroll->enabled)
-      scroll->Clamp();
-  }
+  for (size_t i = 0; i < object->childCount(); ++i) LayoutTree(object->GetChild(i));
+  for (const auto& c : object->components())
+    if (c->enabled) c->OnLayout();
 }
 
 RectF Intersect(RectF a, RectF b) {
@@ -59,10 +58,9 @@ bool IsGraphicTarget(const Component* c) {
          dynamic_cast<const Scrollbar*>(c);
 }
 
-void HitTree(GameObject* object, const WorldFrame& parent, RectF clip, Vec2 p, GameObject*& hit) {
-  (void)parent;
+void HitTree(GameObject* object, const WorldFrame& frame, RectF clip, Vec2 p, GameObject*& hit) {
   if (!object->activeSelf() || object->destroyed()) return;
-  RectF rect = ComputeWorldRect(object);
+  RectF rect = frame.rect();
   bool inside = rect.Contains(p) && clip.Contains(p);
   for (const auto& c : object->components()) {
     if (inside && IsGraphicTarget(c.get())) hit = object;
@@ -71,7 +69,10 @@ void HitTree(GameObject* object, const WorldFrame& parent, RectF clip, Vec2 p, G
   for (const auto& c : object->components())
     if (auto* s = dynamic_cast<ScrollRect*>(c.get()); s && s->enabled)
       childClip = Intersect(clip, rect);
-  for (GameObject* child : object->children()) HitTree(child, {}, childClip, p, hit);
+  for (size_t i = 0; i < object->childCount(); ++i) {
+    GameObject* child = object->GetChild(i);
+    HitTree(child, ChildFrame(frame, child->transform), childClip, p, hit);
+  }
 }
 
 template <class T>
@@ -188,7 +189,7 @@ void LayoutPass(Scene& scene) { LayoutTree(scene.root()); }
 
 GameObject* HitTest(Scene& scene, Vec2 p) {
   GameObject* hit = nullptr;
-  HitTree(scene.root(), {}, {-1e9f, -1e9f, 2e9f, 2e9f}, p, hit);
+  HitTree(scene.root(), WorldFrame{}, {-1e9f, -1e9f, 2e9f, 2e9f}, p, hit);
   return hit;
 }
 
@@ -260,9 +261,9 @@ void DrawField(Renderer& r, RectF rect, const InputField& f, float alpha) {
   r.DrawText(inner, shown, style);
 }
 
-void DrawTree(GameObject* object, Renderer& r, float alpha) {
+void DrawTree(GameObject* object, const WorldFrame& frame, Renderer& r, float alpha) {
   if (!object->activeSelf() || object->destroyed()) return;
-  RectF rect = ComputeWorldRect(object);
+  RectF rect = frame.rect();
   bool clips = false;
   for (const auto& c : object->components()) {
     if (auto* b = dynamic_cast<Button*>(c.get()); b && b->enabled && !b->interactable)
@@ -292,7 +293,10 @@ void DrawTree(GameObject* object, Renderer& r, float alpha) {
     }
   }
   if (clips) r.PushClip(rect);
-  for (GameObject* child : object->children()) DrawTree(child, r, alpha);
+  for (size_t i = 0; i < object->childCount(); ++i) {
+    GameObject* child = object->GetChild(i);
+    DrawTree(child, ChildFrame(frame, child->transform), r, alpha);
+  }
   if (clips) r.PopClip();
 }
 
@@ -301,6 +305,6 @@ void DrawTree(GameObject* object, Renderer& r, float alpha) {
 void RenderScene(Scene& scene, Renderer& renderer) {
   LayoutPass(scene);
   renderer.BeginFrame(Color::Rgb(0x2b1d27));
-  DrawTree(scene.root(), renderer, 1.0f);
+  DrawTree(scene.root(), WorldFrame{}, renderer, 1.0f);
   renderer.EndFrame();
 }
