@@ -89,19 +89,12 @@ bool PaddingValid(std::string_view text) {
 namespace Cipher {
 
 std::string Base64Encode(std::string_view bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  for (size_t at = 0; at < bytes.size(); at += 3) {
-    size_t take = std::min<size_t>(3, bytes.size() - at);
-    uint32_t group = 0;
-    for (size_t i = 0; i < 3; ++i) {
-      uint32_t byte = i < take ? static_cast<unsigned char>(bytes[at + i]) : 0;
-      group = (group << 8) | byte;
-    }
-    for (size_t i = 0; i < 4; ++i) {
-      text += i <= take ? kAlphabet[(group >> (18 - 6 * i)) & 0x3f] : '=';
-    }
-  }
+  // OpenSSL's block encoder: standard alphabet, '=' padding, no line breaks.
+  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+  int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()),
+                                static_cast<int>(bytes.size()));
+  text.resize(static_cast<size_t>(written));
   return text;
 }
 
