@@ -81,6 +81,19 @@ TEST_F(LifecycleTest, QuitRunsEveryOnApplicationQuitInCreationOrder) {
   EXPECT_TRUE(t.scene.quitRequested());
 }
 
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryAncestorChange) {
+  GameObject* window = t.scene.Create("Window");
+  GameObject* panel = t.scene.Create("Panel", window);
+  GameObject* label = t.scene.Create("Label", panel);
+  EXPECT_TRUE(label->activeInHierarchy());
+  window->SetActive(false);
+  EXPECT_FALSE(label->activeInHierarchy());
+  window->SetActive(true);
+  EXPECT_TRUE(label->activeInHierarchy());
+  t.scene.Destroy(panel);
+  EXPECT_FALSE(label->activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, LookUpsFollowTreeOrder) {
   GameObject* root = t.scene.Create("Root");
   MakeProbe(t.scene, "x", root);
