@@ -83,10 +83,9 @@ std::expected<int, Error> Int(pugi::xml_node node, const char* name) {
   return *value;
 }
 
-std::expected<void, Error> Ints(pugi::xml_node node, std::string_view prefix, int first, int* out,
-                                int count) {
-  for (int i = 0; i < count; ++i) {
-    std::string name = fmt::format("{}{}", prefix, first + i);
+std::expected<void, Error> Ints(pugi::xml_node node, std::string_view prefix, std::span<int> out) {
+  for (size_t i = 0; i < out.size(); ++i) {
+    std::string name = fmt::format("{}{}", prefix, i);
     auto value = Int(node, name.c_str());
     if (!value) return std::unexpected(value.error());
     out[i] = *value;

@@ -7,6 +7,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,9 +57,8 @@ std::expected<void, Error> Element(pugi::xml_node node);
 // The integer attribute `name`: decimal int32, optional sign, optional spaces around it.
 std::expected<int, Error> Int(pugi::xml_node node, const char* name);
 
-// Reads `count` integer attributes named prefix + digit (first..first+count-1) into `out`.
-std::expected<void, Error> Ints(pugi::xml_node node, std::string_view prefix, int first, int* out,
-                                int count);
+// Fills `out` from the integer attributes named prefix + 0, prefix + 1, ...
+std::expected<void, Error> Ints(pugi::xml_node node, std::string_view prefix, std::span<int> out);
 
 // Fills the integer fields of `record` from their attributes; fails at the first bad one.
 template <class Record, size_t N>

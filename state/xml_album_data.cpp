@@ -17,7 +17,7 @@ std::expected<EventProcessData, Error> ReadProcessEntry(pugi::xml_node node) {
   auto process = ContentTable::Int(node, "EVENTPROCESS");
   if (!process) return std::unexpected(process.error());
   entry.EventProcess = *process;
-  if (auto read = ContentTable::Ints(node, "EVENTCHOICE", 0, entry.EventChoice.data(), 3); !read) {
+  if (auto read = ContentTable::Ints(node, "EVENTCHOICE", entry.EventChoice); !read) {
     return std::unexpected(read.error());
   }
   return entry;
@@ -25,13 +25,13 @@ std::expected<EventProcessData, Error> ReadProcessEntry(pugi::xml_node node) {
 
 std::expected<EventIllustData, Error> ReadIllustPage(pugi::xml_node node) {
   EventIllustData page;
-  if (auto r = ContentTable::Ints(node, "EVENTILLUST", 0, page.EventIllust.data(), 5); !r) {
+  if (auto r = ContentTable::Ints(node, "EVENTILLUST", page.EventIllust); !r) {
     return std::unexpected(r.error());
   }
-  if (auto r = ContentTable::Ints(node, "SEASONILLUST", 0, page.SeasonIllust.data(), 4); !r) {
+  if (auto r = ContentTable::Ints(node, "SEASONILLUST", page.SeasonIllust); !r) {
     return std::unexpected(r.error());
   }
-  if (auto r = ContentTable::Ints(node, "ENDINGILLUST", 0, page.EndingIllust.data(), 2); !r) {
+  if (auto r = ContentTable::Ints(node, "ENDINGILLUST", page.EndingIllust); !r) {
     return std::unexpected(r.error());
   }
   return page;
