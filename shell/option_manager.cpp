@@ -100,10 +100,8 @@ void OptionManager::OnClickGameCreaterButton() {
 
 void OptionManager::OpenGameCreaterPopup() {
   SetActive(gameCreaterPopup, true);
-  if (gameCreaterPopup == nullptr) return;
-  if (Text* label = gameCreaterPopup->GetComponentInChildren<Text>(true)) {
-    label->text = gameCreterText0 + gameCreterText1 + gameCreterText2 + gameCreterText3;
-  }
+  SetText(LabelAt(gameCreaterPopup, 0),
+          gameCreterText0 + gameCreterText1 + gameCreterText2 + gameCreterText3);
 }
 
 void OptionManager::OnClickGameCreaterCloseButton() {
