@@ -44,7 +44,6 @@ class DataController : public Component {
 
   // The current round's weekly snapshots: the very list the status file holds as its last round.
   std::shared_ptr<PlayerStatusList> playerStatusList = std::make_shared<PlayerStatusList>();
-  PlayerStatuseData inputPlayerStatus;
   // The weekday-end copy: the numbers when the weekday part ended.
   PlayerStatuseData tmpPlayerStatus;
   // The weekday-end copy of every week of the run, by week index: a leap back into a weekend

@@ -124,19 +124,17 @@ void DataController::SavePlayerDataByWeekday() {
 }
 
 void DataController::SavePlayerDataByWeekend() {
-  inputPlayerStatus = BuildSnapshot();
-  playerStatusList->push_back(inputPlayerStatus);
+  playerStatusList->push_back(BuildSnapshot());
   SaveStatusList();
   Changed();
 }
 
 void DataController::SavePlayerDataByMonthlyRent() {
-  inputPlayerStatus = BuildSnapshot();
   if (playerStatusList->empty()) {
     Log::Warn("rent paid before any weekly snapshot; kept as the first one");
-    playerStatusList->push_back(inputPlayerStatus);
+    playerStatusList->push_back(BuildSnapshot());
   } else {
-    playerStatusList->back() = inputPlayerStatus;
+    playerStatusList->back() = BuildSnapshot();
   }
   SaveStatusList();
   Changed();
