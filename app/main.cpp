@@ -96,7 +96,7 @@ int RunWindowed(GameSession& session, const Options& options) {
   bool running = true;
   Uint64 last = SDL_GetPerformanceCounter();
   int frame = 0;
-  while (running && !session.quitRequested()) {
+  while (running && !session.quitRequested() && !(options.frames && frame >= *options.frames)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (!HandleEvent(e, session.scene(), r, mouseDown)) running = false;
@@ -108,7 +108,7 @@ int RunWindowed(GameSession& session, const Options& options) {
     last = now;
     session.Frame(dt);
     RenderScene(session.scene(), r);
-    if (options.frames && ++frame >= *options.frames) break;
+    ++frame;
     SDL_Delay(1);
   }
   if (options.screenshot) {
