@@ -84,7 +84,7 @@ class GoogleManager : public Component {
   // Loads every achievement's state and writes them to the debug log.
   void RoadAchievementsState();
 
- private:
-  // Reports the achievement of method `number` (0 for the new-game one) by its kind.
+  // What UnlockAchievement_<number> does (0: UnlockAchievement), for callers that pick the
+  // achievement by number.
   void Report(int number);
 };

@@ -65,8 +65,6 @@ constexpr int kFirstAchievementRow = 4;
 constexpr int kLastAchievementRow = 15;
 constexpr int kFirstActivityAchievement = 6;
 
-using Unlock = void (GoogleManager::*)();
-
 GameObject* Child(GameObject* group, size_t index) {
   return group != nullptr && index < group->childCount() ? group->GetChild(index) : nullptr;
 }
@@ -563,23 +561,10 @@ std::array<int, 2> ScheduleDoingManager::ScheduleAchievements(std::string_view c
 }
 
 void ScheduleDoingManager::UnlockScheduleAchievementFunc(std::string_view _scheCode) {
-  static constexpr std::array<Unlock, 24> kUnlocks{
-      &GoogleManager::UnlockAchievement_6,  &GoogleManager::UnlockAchievement_7,
-      &GoogleManager::UnlockAchievement_8,  &GoogleManager::UnlockAchievement_9,
-      &GoogleManager::UnlockAchievement_10, &GoogleManager::UnlockAchievement_11,
-      &GoogleManager::UnlockAchievement_12, &GoogleManager::UnlockAchievement_13,
-      &GoogleManager::UnlockAchievement_14, &GoogleManager::UnlockAchievement_15,
-      &GoogleManager::UnlockAchievement_16, &GoogleManager::UnlockAchievement_17,
-      &GoogleManager::UnlockAchievement_18, &GoogleManager::UnlockAchievement_19,
-      &GoogleManager::UnlockAchievement_20, &GoogleManager::UnlockAchievement_21,
-      &GoogleManager::UnlockAchievement_22, &GoogleManager::UnlockAchievement_23,
-      &GoogleManager::UnlockAchievement_24, &GoogleManager::UnlockAchievement_25,
-      &GoogleManager::UnlockAchievement_26, &GoogleManager::UnlockAchievement_27,
-      &GoogleManager::UnlockAchievement_28, &GoogleManager::UnlockAchievement_29};
   if (googleM == nullptr) return;
   for (int number : ScheduleAchievements(_scheCode)) {
     if (number == 0) continue;
-    (googleM->*kUnlocks[static_cast<size_t>(number - kFirstActivityAchievement)])();
+    googleM->Report(number);
   }
 }
 
