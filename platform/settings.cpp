@@ -113,6 +113,9 @@ bool Settings::Run(sqlite3_stmt* statement, std::string_view what) {
 }
 
 void Settings::Set(std::string_view key, Value v) {
+  // The game stores many values again unchanged; the file already holds those.
+  auto found = cache_.find(key);
+  if (found != cache_.end() && found->second == v) return;
   if (db_) {
     BindText(upsert_, 1, key);
     if (const int* i = std::get_if<int>(&v)) sqlite3_bind_int(upsert_, 2, *i);
@@ -121,7 +124,6 @@ void Settings::Set(std::string_view key, Value v) {
     Run(upsert_, key);
   }
   // The value stays in memory even when the write failed: the run goes on with it.
-  auto found = cache_.find(key);
   if (found == cache_.end()) {
     cache_.emplace(std::string(key), std::move(v));
   } else {
