@@ -149,7 +149,7 @@ void Scene::ProcessInput() {
   backKeyDown_ = input_.backKeyDown;
   // Taps are hit-tested on a fresh layout; frames without pointer input need none.
   if (!input_.pointer.empty() || input_.wheel != 0) LayoutPass(*this);
-  lastTapTarget_ = RouteInput(*this, input_, pointer_);
+  RouteInput(*this, input_, pointer_);
   input_.Clear();
 }
 
@@ -226,5 +226,3 @@ void Scene::Quit() {
   quitRequested_ = true;
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationQuit();
 }
-
-RectF Scene::WorldRect(const GameObject* object) const { return ComputeWorldRect(object); }

@@ -71,8 +71,6 @@ class Scene {
   InputQueue& input() { return input_; }
   // Whether the back key went down in this frame.
   bool backKeyDown() const { return backKeyDown_; }
-  // The object that took the last tap (for the driver's reports); null when nothing did.
-  GameObject* lastTapTarget() const { return lastTapTarget_; }
 
   // Work posted from any thread runs on the main thread at phase (b) of a later frame.
   void Post(std::function<void()> work);
@@ -81,10 +79,6 @@ class Scene {
   void AddEndOfFrameHook(std::function<void()> hook);
 
   RoutineScheduler& routines() { return routines_; }
-  PointerState& pointer() { return pointer_; }
-
-  // Layout: the rectangle of an object in canvas units, scale included.
-  RectF WorldRect(const GameObject* object) const;
 
  private:
   friend class GameObject;
@@ -117,7 +111,6 @@ class Scene {
   InputQueue input_;
   PointerState pointer_;
   bool backKeyDown_ = false;
-  GameObject* lastTapTarget_ = nullptr;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<std::function<void()>> endOfFrameHooks_;
   std::mutex postedMutex_;

@@ -98,8 +98,8 @@ namespace {
 // How far the content can move: its height beyond the viewport's.
 float ScrollRange(const ScrollRect& s) {
   if (s.content == nullptr) return 0;
-  float viewport = s.scene().WorldRect(s.gameObject).h;
-  float content = s.scene().WorldRect(s.content).h;
+  float viewport = ComputeWorldRect(s.gameObject).h;
+  float content = ComputeWorldRect(s.content).h;
   return std::max(0.0f, content - viewport);
 }
 }  // namespace
@@ -132,7 +132,7 @@ void ScrollRect::Clamp() {
   float& y = content->transform.anchoredPosition.y;
   y = std::clamp(y, -range, 0.0f);
   if (verticalScrollbar != nullptr) {
-    float viewport = scene().WorldRect(gameObject).h;
+    float viewport = ComputeWorldRect(gameObject).h;
     float total = viewport + range;
     verticalScrollbar->size = total > 0 ? viewport / total : 1;
     verticalScrollbar->SetValueWithoutNotify(verticalNormalizedPosition());

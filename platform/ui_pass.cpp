@@ -149,26 +149,25 @@ void PointerMove(Vec2 p, PointerState& state) {
 }
 
 // A release over the pressed button (or inside it) clicks it, unless the press became a drag.
-GameObject* PointerUp(Scene& scene, Vec2 p, PointerState& state) {
+void PointerUp(Scene& scene, Vec2 p, PointerState& state) {
   GameObject* pressed = state.pressed;
   bool dragged = state.dragging;
   state.pressed = nullptr;
   state.dragTarget = nullptr;
   state.dragging = false;
-  if (pressed == nullptr || dragged) return pressed;
+  if (pressed == nullptr || dragged) return;
   GameObject* released = HitTest(scene, p);
-  if (released == nullptr) return pressed;
+  if (released == nullptr) return;
   if (auto* field = InSelfOrAncestors<InputField>(pressed); field && field->interactable) {
     if (IsInside(released, field->gameObject)) {
       field->Focus();
       state.focused = field->gameObject;
     }
-    return pressed;
+    return;
   }
   Button* button = InSelfOrAncestors<Button>(pressed);
   if (button != nullptr && button->interactable && IsInside(released, button->gameObject))
     button->Invoke();
-  return pressed;
 }
 
 void RouteTyping(const InputQueue& input, PointerState& state) {
@@ -193,8 +192,7 @@ GameObject* HitTest(Scene& scene, Vec2 p) {
   return hit;
 }
 
-GameObject* RouteInput(Scene& scene, const InputQueue& input, PointerState& state) {
-  GameObject* lastTap = nullptr;
+void RouteInput(Scene& scene, const InputQueue& input, PointerState& state) {
   for (const PointerEvent& e : input.pointer) {
     switch (e.phase) {
       case PointerPhase::Down:
@@ -204,7 +202,7 @@ GameObject* RouteInput(Scene& scene, const InputQueue& input, PointerState& stat
         PointerMove(e.position, state);
         break;
       case PointerPhase::Up:
-        lastTap = PointerUp(scene, e.position, state);
+        PointerUp(scene, e.position, state);
         break;
     }
   }
@@ -215,7 +213,6 @@ GameObject* RouteInput(Scene& scene, const InputQueue& input, PointerState& stat
     }
   }
   RouteTyping(input, state);
-  return lastTap;
 }
 
 namespace {

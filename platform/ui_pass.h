@@ -27,8 +27,7 @@ void LayoutPass(Scene& scene);
 GameObject* HitTest(Scene& scene, Vec2 p);
 
 // Routes one frame of pointer, wheel and typing to buttons, sliders, scroll views and fields.
-// Returns the object hit by the last tap (null when none).
-GameObject* RouteInput(Scene& scene, const InputQueue& input, PointerState& state);
+void RouteInput(Scene& scene, const InputQueue& input, PointerState& state);
 
 // Draws the whole tree.
 void RenderScene(Scene& scene, Renderer& renderer);

@@ -4,6 +4,7 @@
 
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_pass.h"
 #include "schedule/log_test.h"
 #include "state/data_controller.h"
 #include "tests/schedule/schedule_fixture.h"
@@ -12,8 +13,8 @@ namespace {
 
 using namespace schedule_test;
 
-float Bottom(GameDriver& d, GameObject* o) {
-  const RectF r = d.scene().WorldRect(o);
+float Bottom(GameObject* o) {
+  const RectF r = ComputeWorldRect(o);
   return r.y + r.h;
 }
 
@@ -31,10 +32,10 @@ TEST(LogBoard, EveryLineGetsABubbleAndTheScrollReachesTheLast) {
   }
   log.LogBoardOn();
   d.RunFrames(1);
-  const RectF viewport = d.scene().WorldRect(log.scrollRect->gameObject);
-  EXPECT_LE(Bottom(d, log.logList.back()), viewport.y + viewport.h + 0.5f)
+  const RectF viewport = ComputeWorldRect(log.scrollRect->gameObject);
+  EXPECT_LE(Bottom(log.logList.back()), viewport.y + viewport.h + 0.5f)
       << "scrolled to the end, the last bubble is in view";
-  EXPECT_GE(Bottom(d, log.logList.back()), viewport.y);
+  EXPECT_GE(Bottom(log.logList.back()), viewport.y);
   EXPECT_EQ(log.logList.back()->Find("Line")->GetComponent<Text>()->text, "줄 39");
 }
 
