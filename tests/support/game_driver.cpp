@@ -2,10 +2,8 @@
 #include "tests/support/game_driver.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <fstream>
 
 #include "platform/log.h"
 
@@ -16,29 +14,18 @@ LocalTime DefaultDriverClock() {
 
 GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
   if (options_.dataFolder.empty()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "petaldays-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-    dataFolder_ = pattern;
-    ownsFolder_ = true;
+    ownFolder_.emplace();
+    dataFolder_ = ownFolder_->path();
   } else {
     dataFolder_ = options_.dataFolder;
     std::filesystem::create_directories(dataFolder_);
   }
-  for (const auto& [name, content] : options_.files) {
-    std::ofstream out(dataFolder_ / name, std::ios::binary);
-    out << content;
-  }
+  for (const auto& [name, content] : options_.files) WriteFile(dataFolder_ / name, content);
   Start();
 }
 
-GameDriver::~GameDriver() {
-  session_.reset();
-  if (ownsFolder_) {
-    std::error_code ec;
-    std::filesystem::remove_all(dataFolder_, ec);
-  }
-}
+// The game goes before its folder.
+GameDriver::~GameDriver() { session_.reset(); }
 
 void GameDriver::Start() {
   Log::Init(dataFolder_, false);

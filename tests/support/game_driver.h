@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/game_session.h"
+#include "tests/support/temp_folder.h"
 
 struct DriverOptions {
   uint64_t seed = 1;
@@ -64,8 +65,8 @@ class GameDriver {
   void Start();
 
   DriverOptions options_;
+  std::optional<TempFolder> ownFolder_;  // declared before the session: removed after it
   std::filesystem::path dataFolder_;
-  bool ownsFolder_ = false;
   std::optional<LocalTime> clockAtStop_;
   std::unique_ptr<GameSession> session_;
 };
