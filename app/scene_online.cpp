@@ -31,11 +31,13 @@ std::vector<AchievementDefinition> AchievementDefinitions() {
 void BuildServices(Scene& scene, GameObject* managers) {
   ServicePoster post = [&scene](std::function<void()> work) { scene.Post(std::move(work)); };
   Platform& platform = scene.platform();
+  auto backend = std::make_unique<LocalBackend>(platform.dataFolder, post, kBackendTables);
+  backend->onSetAside = [&platform](const std::filesystem::path& p) { platform.NoteSetAside(p); };
+  auto games = std::make_unique<LocalGamesService>(platform.dataFolder, post, platform.clock,
+                                                   AchievementDefinitions());
+  if (auto aside = games->StoreSetAside()) platform.NoteSetAside(*aside);
   scene.Create("OnlineServices", managers)
-      ->AddComponent<OnlineServices>(
-          std::make_unique<LocalBackend>(platform.dataFolder, post, kBackendTables),
-          std::make_unique<LocalGamesService>(platform.dataFolder, post, platform.clock,
-                                              AchievementDefinitions()));
+      ->AddComponent<OnlineServices>(std::move(backend), std::move(games));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/fault_points.h"
 #include "platform/formats.h"
 
 namespace fs = std::filesystem;
@@ -46,9 +47,10 @@ std::expected<void, Error> SyncFolder(const fs::path& folder) {
   return {};
 }
 
-// Writes content to an open temporary file, makes it durable and closes the descriptor.
-std::expected<void, Error> FillAndClose(int fd, const std::string& name, std::string_view content) {
-  bool written = WriteWhole(fd, content) && ::fsync(fd) == 0;
+// Writes content to an open temporary file, syncs it when asked and closes the descriptor.
+std::expected<void, Error> FillAndClose(int fd, const std::string& name, std::string_view content,
+                                        bool sync) {
+  bool written = WriteWhole(fd, content) && (!sync || ::fsync(fd) == 0);
   std::string reason = written ? "" : Reason();
   if (::close(fd) != 0 && written) {
     written = false;
@@ -93,12 +95,17 @@ std::expected<std::string, Error> ReadAll(const fs::path& p) {
   return content;
 }
 
-std::expected<void, Error> WriteAtomic(const fs::path& p, std::string_view content) {
+std::expected<void, Error> WriteAtomic(const fs::path& p, std::string_view content,
+                                       Durability durability) {
+  if (!FaultPoints::Reach(p.filename().string())) {
+    return Fail(fmt::format("cannot write {}: no space left on device", Name(p)));
+  }
+  const bool sync = durability == Durability::kPowerLoss;
   // The temporary file sits in the same folder: a rename is atomic only within one file system.
   std::string temporary = p.string() + ".tmp-XXXXXX";
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return Fail(fmt::format("cannot create a file next to {}: {}", Name(p), Reason()));
-  if (auto filled = FillAndClose(fd, Name(p), content); !filled) {
+  if (auto filled = FillAndClose(fd, Name(p), content, sync); !filled) {
     ::unlink(temporary.c_str());
     return filled;
   }
@@ -107,7 +114,7 @@ std::expected<void, Error> WriteAtomic(const fs::path& p, std::string_view conte
     ::unlink(temporary.c_str());
     return Fail(fmt::format("cannot replace {}: {}", Name(p), reason));
   }
-  return SyncFolder(Folder(p));
+  return sync ? SyncFolder(Folder(p)) : std::expected<void, Error>();
 }
 
 std::expected<fs::path, Error> MoveAside(const fs::path& p, const LocalTime& now) {

@@ -12,10 +12,15 @@
 namespace Files {
 bool Exists(const std::filesystem::path& p);
 std::expected<std::string, Error> ReadAll(const std::filesystem::path& p);
-// Writes a temporary file in the same folder, flushes and fsyncs it, renames it over the old
-// one and fsyncs the folder: afterwards the file holds either the old or the new content, never
-// a mix, even if the process is killed midway.
-std::expected<void, Error> WriteAtomic(const std::filesystem::path& p, std::string_view content);
+// How far a write must survive: a killed process always (a rename over the old file is atomic),
+// and with kPowerLoss also a power cut (the file and its folder are synced before and after the
+// rename).
+enum class Durability { kKill, kPowerLoss };
+// Writes a temporary file in the same folder and renames it over the old one: afterwards the
+// file holds either the old or the new content, never a mix. A simulated full disk (see
+// fault_points.h) fails it before anything is written.
+std::expected<void, Error> WriteAtomic(const std::filesystem::path& p, std::string_view content,
+                                       Durability durability = Durability::kPowerLoss);
 // Moves an unreadable file aside as NAME.unreadable-yyyyMMddHHmmss (the given local time) so
 // that nothing is overwritten unread. Returns the new path.
 std::expected<std::filesystem::path, Error> MoveAside(const std::filesystem::path& p,

@@ -42,4 +42,8 @@ class Platform {
   std::function<void(int, int)> resolutionHandler;
   // Addresses handed to the system browser (headless: recorded only).
   std::vector<std::string> openedUrls;
+  // The files and stores found unreadable and set aside in this session (their new names), so
+  // the title can tell the player.
+  std::vector<std::string> setAside;
+  void NoteSetAside(const std::filesystem::path& aside);
 };

@@ -11,9 +11,20 @@ uint64_t OsSeed() {
 }
 }  // namespace
 
-Random::Random(std::optional<uint64_t> seed) : engine_(seed.value_or(OsSeed())) {}
+Random::Random(std::optional<uint64_t> seed) { Seed(seed.value_or(OsSeed())); }
 
-void Random::Seed(uint64_t seed) { engine_.seed(seed); }
+void Random::Seed(uint64_t seed) {
+  engine_.seed(seed);
+  seed_ = seed;
+  draws_ = 0;
+}
+
+void Random::Restore(const State& s) {
+  if (s == state()) return;
+  Seed(s.seed);
+  engine_.discard(s.draws);
+  draws_ = s.draws;
+}
 
 int Random::Range(int lo, int hi) {
   if (hi <= lo) return lo;
@@ -27,6 +38,7 @@ uint64_t Random::Below(uint64_t bound) {
   uint64_t threshold = (std::numeric_limits<uint64_t>::max() - bound + 1) % bound;
   for (;;) {
     uint64_t draw = engine_();
+    ++draws_;
     if (draw >= threshold) return draw % bound;
   }
 }

@@ -219,10 +219,13 @@ void Scene::EndOfFrame() {
     }
   }
   for (auto& hook : endOfFrameHooks_) hook();
+  // After the hooks: the saved run is committed there first, and these keys mirror it.
+  platform_.settings.Flush();
 }
 
 void Scene::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationQuit();
+  platform_.settings.Flush();
 }

@@ -9,7 +9,8 @@
 //   waiting for a fixed step; (b) input: queued service callbacks, taps hit-tested and clicked,
 //   the back key sampled; (c) Update() of active components in creation order; (d) routines
 //   waiting a frame or seconds resume, in start order; (e) end of frame: destroyed objects go
-//   and the end-of-frame hooks run (the live record is saved there). Rendering is separate.
+//   and the end-of-frame hooks run (the saved run is committed there), then the settings
+//   changed in the frame are written. Rendering is separate.
 // - The frame time is clamped to 1/3 s.
 #pragma once
 

@@ -1,24 +1,29 @@
-// The settings store: player preferences (ints, floats, texts by key) in one SQLite table.
+// The settings store: player preferences and the run's mirrored keys (ints, floats, texts by
+// key) in one SQLite table.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/clock.h"
+
+class SqliteDb;
 
 // A key holds one value of one type; a Get of another type returns the default. Reads come from
-// an in-memory copy; every Set and Delete is written through at once, durably, so a kill right
-// after a Set keeps the value.
+// an in-memory copy. Changes are kept in memory and written by Flush, all of a frame's changes in
+// one transaction (the scene flushes at the end of every frame, and the store flushes when it
+// closes); a flushed change survives a killed process.
 class Settings {
  public:
-  // Opens or creates the store. When the file cannot be opened the failure is logged and the
-  // store works in memory only.
-  explicit Settings(const std::filesystem::path& dbFile);
+  // Opens or creates the store. An unreadable file is set aside (see sqlite_db.h); when no file
+  // can be opened the failure is logged and the store works in memory only.
+  explicit Settings(const std::filesystem::path& dbFile, LocalTime now = Clock().Now());
   ~Settings();
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
@@ -32,21 +37,25 @@ class Settings {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Writes the changes made since the last flush in one transaction. False when they could not
+  // be written (they stay pending and are tried again at the next flush).
+  bool Flush();
+  bool HasPendingChanges() const { return !pending_.empty() || clearAll_; }
+
   // Whether values reach the file (false: the file could not be opened, memory only).
-  bool IsPersistent() const { return db_ != nullptr; }
+  bool IsPersistent() const;
+  // Where an unreadable store was set aside when this one opened.
+  std::optional<std::filesystem::path> SetAsideAs() const;
 
  private:
   using Value = std::variant<int, float, std::string>;
 
-  void Open(const std::filesystem::path& dbFile);
-  void Close();
   void LoadAll();
   void Set(std::string_view key, Value v);
-  bool Run(sqlite3_stmt* statement, std::string_view what);
 
   std::map<std::string, Value, std::less<>> cache_;
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* delete_ = nullptr;
-  sqlite3_stmt* deleteAll_ = nullptr;
+  // Changed keys since the last flush: the new value, or nullopt for a deleted key.
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  bool clearAll_ = false;
+  std::unique_ptr<SqliteDb> db_;
 };

@@ -110,16 +110,18 @@ std::expected<std::string, Error> CipheredText(std::string_view rootName,
 }
 
 std::expected<void, Error> WriteCipheredInner(const std::filesystem::path& path,
-                                              std::string_view rootName,
-                                              std::string_view innerXml) {
+                                              std::string_view rootName, std::string_view innerXml,
+                                              Files::Durability durability) {
   auto text = CipheredText(rootName, innerXml);
   if (!text) return std::unexpected(text.error());
-  return Files::WriteAtomic(path, *text);
+  return Files::WriteAtomic(path, *text, durability);
 }
 
 std::expected<void, Error> WriteCiphered(const std::filesystem::path& path,
-                                         const pugi::xml_document& document) {
-  return WriteCipheredInner(path, document.document_element().name(), InnerXml(document));
+                                         const pugi::xml_document& document,
+                                         Files::Durability durability) {
+  return WriteCipheredInner(path, document.document_element().name(), InnerXml(document),
+                            durability);
 }
 
 std::expected<void, Error> WritePlain(const std::filesystem::path& path,
@@ -127,7 +129,7 @@ std::expected<void, Error> WritePlain(const std::filesystem::path& path,
   return Files::WriteAtomic(path, Serialise(document));
 }
 
-std::expected<std::filesystem::path, Error> SetAside(const Platform& platform,
+std::expected<std::filesystem::path, Error> SetAside(Platform& platform,
                                                      const std::filesystem::path& path,
                                                      std::string_view reason) {
   auto moved = Files::MoveAside(path, platform.clock.Now());
@@ -138,10 +140,11 @@ std::expected<std::filesystem::path, Error> SetAside(const Platform& platform,
   }
   Log::Warnf("{} is unreadable ({}); kept as {}, going on from the seed", path.filename().string(),
              reason, moved->filename().string());
+  platform.NoteSetAside(*moved);
   return moved;
 }
 
-std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform, const SaveFile& saveFile,
+std::expected<SaveSource, Error> LoadFileOrSeed(Platform& platform, const SaveFile& saveFile,
                                                 const LayoutReader& readLayout) {
   std::filesystem::path path = PathFor(platform, saveFile.fileName);
   if (Files::Exists(path)) {

@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include "platform/error.h"
+#include "platform/files.h"
 
 class Platform;
 
@@ -66,12 +67,14 @@ std::expected<std::string, Error> CipheredText(std::string_view rootName,
                                                std::string_view innerXml);
 
 // Writes `document` (root with plain children) ciphered, in one atomic write.
-std::expected<void, Error> WriteCiphered(const std::filesystem::path& path,
-                                         const pugi::xml_document& document);
+std::expected<void, Error> WriteCiphered(
+    const std::filesystem::path& path, const pugi::xml_document& document,
+    Files::Durability durability = Files::Durability::kPowerLoss);
 
 // Writes a ciphered file from its root name and plain inner XML, in one atomic write.
-std::expected<void, Error> WriteCipheredInner(const std::filesystem::path& path,
-                                              std::string_view rootName, std::string_view innerXml);
+std::expected<void, Error> WriteCipheredInner(
+    const std::filesystem::path& path, std::string_view rootName, std::string_view innerXml,
+    Files::Durability durability = Files::Durability::kPowerLoss);
 
 // Writes `document` as a plain XML file (the room file), in one atomic write.
 std::expected<void, Error> WritePlain(const std::filesystem::path& path,
@@ -79,7 +82,7 @@ std::expected<void, Error> WritePlain(const std::filesystem::path& path,
 
 // Moves an unreadable file aside as NAME.unreadable-yyyyMMddHHmmss and logs why; returns the new
 // path.
-std::expected<std::filesystem::path, Error> SetAside(const Platform& platform,
+std::expected<std::filesystem::path, Error> SetAside(Platform& platform,
                                                      const std::filesystem::path& path,
                                                      std::string_view reason);
 
@@ -88,7 +91,7 @@ std::expected<std::filesystem::path, Error> SetAside(const Platform& platform,
 // read instead. Returns where the layout came from (the caller writes the seed out if its rule
 // says so), or a failure when the seed itself cannot be read. `readLayout` must start from empty
 // lists each time it is called (it may be called for the file and then for the seed).
-std::expected<SaveSource, Error> LoadFileOrSeed(const Platform& platform, const SaveFile& saveFile,
+std::expected<SaveSource, Error> LoadFileOrSeed(Platform& platform, const SaveFile& saveFile,
                                                 const LayoutReader& readLayout);
 
 }  // namespace SaveDocument

@@ -47,7 +47,7 @@ void AddInts(pugi::xml_node node, std::string_view prefix, const std::array<int,
 // Loads one file by the file-or-seed rule, grows it to the seed's shape and writes the seed out
 // when the file was missing or unreadable.
 template <class List>
-void LoadAlbumFile(const Platform& platform, const SaveFile& saveFile,
+void LoadAlbumFile(Platform& platform, const SaveFile& saveFile,
                    std::expected<void, Error> (*read)(pugi::xml_node, List&),
                    std::expected<void, Error> (*write)(const List&, const std::filesystem::path&),
                    List& list) {
@@ -127,14 +127,14 @@ void XmlAlbumData::PadToSeed(std::vector<EventIllustData>& loaded,
   for (size_t p = loaded.size(); p < seed.size(); ++p) loaded.push_back(seed[p]);
 }
 
-void XmlAlbumData::LoadProcess(const Platform& platform) {
+void XmlAlbumData::LoadProcess(Platform& platform) {
   xmlPath = SaveDocument::PathFor(platform, kProcessFile);
   const SaveFile saveFile{std::string(kProcessFile), std::string(kProcessSeed),
                           std::string(kProcessRoot), true};
   LoadAlbumFile<EventProcessSets>(platform, saveFile, ReadProcess, WritePro, eventProcessList);
 }
 
-void XmlAlbumData::LoadIllust(const Platform& platform) {
+void XmlAlbumData::LoadIllust(Platform& platform) {
   xmlPath2 = SaveDocument::PathFor(platform, kIllustFile);
   const SaveFile saveFile{std::string(kIllustFile), std::string(kIllustSeed),
                           std::string(kIllustRoot), true};

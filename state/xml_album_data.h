@@ -69,6 +69,6 @@ class XmlAlbumData : public Component {
                         const std::vector<EventIllustData>& seed);
 
  private:
-  void LoadProcess(const Platform& platform);
-  void LoadIllust(const Platform& platform);
+  void LoadProcess(Platform& platform);
+  void LoadIllust(Platform& platform);
 };

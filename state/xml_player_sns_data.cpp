@@ -42,7 +42,7 @@ std::expected<void, Error> XmlPlayerSnsData::Write2Pro(const std::vector<PlayerS
 }
 
 void XmlPlayerSnsData::Awake() {
-  const Platform& platform = scene().platform();
+  Platform& platform = scene().platform();
   xmlPath2 = SaveDocument::PathFor(platform, kFile);
   const SaveFile saveFile{std::string(kFile), std::string(kSeed), std::string(kRoot), true};
   auto source = SaveDocument::LoadFileOrSeed(platform, saveFile, [this](pugi::xml_node root) {

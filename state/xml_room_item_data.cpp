@@ -88,7 +88,7 @@ std::expected<void, Error> XmlRoomItemData::Write(const std::vector<RoomData>& i
 }
 
 void XmlRoomItemData::Awake() {
-  const Platform& platform = scene().platform();
+  Platform& platform = scene().platform();
   xmlPath = SaveDocument::PathFor(platform, kFile);
   const SaveFile saveFile{std::string(kFile), std::string(kSeed), std::string(kRoot), false};
   auto source = SaveDocument::LoadFileOrSeed(platform, saveFile, [this](pugi::xml_node root) {

@@ -10,7 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/services/sqlite_db.h"
+#include "platform/sqlite_db.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ LocalBackend::~LocalBackend() = default;
 
 void LocalBackend::Initialize(std::function<void()> onDone) {
   ReadStandInFile();
-  db_ = std::make_unique<SqliteDb>(dataFolder_ / kDbFile, kSchema);
+  db_ = std::make_unique<SqliteDb>(dataFolder_ / kDbFile, kSchema, Clock().Now());
+  if (db_->setAsideAs() && onSetAside) onSetAside(*db_->setAsideAs());
   for (const std::string& table : tables_) {
     SqlStatement(*db_, "INSERT OR IGNORE INTO tables (name, enabled) VALUES (?1, 1)")
         .BindText(table)

@@ -37,6 +37,9 @@ class LocalBackend : public BackendClient {
                       const BackendParams& params) override;
   void GetTempNotice(std::function<void(std::string)> onReply) override;
 
+  // Told where an unreadable backend.db was set aside when Initialize opened the store.
+  std::function<void(const std::filesystem::path&)> onSetAside;
+
   // Test controls (see above): every call fails with `statusCode`, or none when empty.
   void SetFailure(std::optional<std::string> statusCode) { failStatus_ = std::move(statusCode); }
   void SetTableEnabled(std::string_view table, bool enabled);

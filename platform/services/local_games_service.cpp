@@ -11,7 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/services/sqlite_db.h"
+#include "platform/sqlite_db.h"
 
 namespace {
 
@@ -45,12 +45,16 @@ LocalGamesService::LocalGamesService(std::filesystem::path dataFolder, ServicePo
                                      const Clock& clock,
                                      std::vector<AchievementDefinition> achievements)
     : post_(std::move(post)), clock_(clock), achievements_(std::move(achievements)) {
-  db_ = std::make_unique<SqliteDb>(dataFolder / kDbFile, kSchema);
+  db_ = std::make_unique<SqliteDb>(dataFolder / kDbFile, kSchema, clock_.Now());
   if (auto text = Files::ReadAll(dataFolder / kStandInFile)) {
     nlohmann::json controls = nlohmann::json::parse(*text, nullptr, false);
     signInFails_ =
         controls.is_object() && controls.contains("signInFails") && controls["signInFails"] == true;
   }
+}
+
+std::optional<std::filesystem::path> LocalGamesService::StoreSetAside() const {
+  return db_->setAsideAs();
 }
 
 LocalGamesService::~LocalGamesService() = default;

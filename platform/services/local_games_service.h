@@ -28,6 +28,8 @@ class LocalGamesService : public GamesService {
   LocalGamesService(std::filesystem::path dataFolder, ServicePoster post, const Clock& clock,
                     std::vector<AchievementDefinition> achievements);
   ~LocalGamesService() override;
+  // Where an unreadable games_service.db was set aside when this service opened its store.
+  std::optional<std::filesystem::path> StoreSetAside() const;
 
   void InitializeInstance(const GamesServiceConfig& config) override;
   void SetDebugLogEnabled(bool enabled) override { debugLog_ = enabled; }
