@@ -22,6 +22,7 @@
 #include "shell/title_manager.h"
 #include "shell/tutorial_magager.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
@@ -107,6 +108,7 @@ void LinkEnding(Scene& scene, EndingManager& e) {
   e.buttonM = scene.FindComponent<ButtonManager>();
   e.googleM = scene.FindComponent<GoogleManager>();
   e.xmlAlbumData = scene.FindComponent<XmlAlbumData>();
+  e.liveData = scene.FindComponent<PlayerLiveData>();
   e.mainM = scene.FindComponent<MainManger>();
   e.mainWindow = e.mainM->mainWindow;
   e.titleM = scene.FindComponent<TitleManager>();

@@ -40,7 +40,6 @@ void BuildStateScene(Scene& scene) {
 void LinkStateScene(Scene& scene) {
   auto* status = scene.FindComponent<XmlPlayerStatusData>();
   auto* live = scene.FindComponent<PlayerLiveData>();
-  live->xmlPlayerStatData = status;
 
   auto* data = scene.FindComponent<DataController>();
   data->xmlPlayerStatData = status;

@@ -17,7 +17,7 @@ void BM_WriteLiveRecord(benchmark::State& state) {
   }
   live->BeginRun();
   for (auto _ : state) {
-    auto written = live->Write();
+    auto written = live->Commit();
     if (!written) state.SkipWithError(written.error().message.c_str());
   }
 }

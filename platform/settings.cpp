@@ -40,7 +40,7 @@ Settings::Settings(const std::filesystem::path& dbFile, LocalTime now)
   LoadAll();
 }
 
-Settings::~Settings() { Flush(); }
+Settings::~Settings() = default;
 
 bool Settings::IsPersistent() const { return db_ != nullptr; }
 

@@ -17,8 +17,8 @@ class SqliteDb;
 
 // A key holds one value of one type; a Get of another type returns the default. Reads come from
 // an in-memory copy. Changes are kept in memory and written by Flush, all of a frame's changes in
-// one transaction (the scene flushes at the end of every frame, and the store flushes when it
-// closes); a flushed change survives a killed process.
+// one transaction (the scene flushes at the end of every frame and when the game quits); a
+// flushed change survives a killed process, one not yet flushed is lost with it.
 class Settings {
  public:
   // Opens or creates the store. An unreadable file is set aside (see sqlite_db.h); when no file

@@ -1,14 +1,23 @@
 // The week-plan store: the current plan, its stored keys, its outcome digits and the week records.
 #include "schedule/schedule_data_controller.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "state/xml_fields.h"
 
 namespace {
 
 constexpr const char* kLiveSection = "ScheduleDataController";
+constexpr const char* kRecordsElement = "RECORDS";
+constexpr int kMaxRounds = 100000;
+constexpr int kLastWeek = DataController::kLastWeek;
+constexpr int kLeapWeeks = DataController::kLeapWeeks;
+// Week records the commit record keeps: as many as the weekly snapshots.
+constexpr int kKeptRecords = kLeapWeeks + 1;
 
 // A plan code read from outside (settings, live record): a playable code, with or without its
 // outcome digit; anything else is treated as an empty slot.
@@ -24,8 +33,9 @@ std::string ValidPlanCode(std::string_view code) {
 
 void ScheduleDataController::Awake() {
   if (liveData != nullptr) {
-    liveData->AddSection(kLiveSection,
-                         [this](pugi::xml_node section) { SaveLiveSection(section); });
+    liveData->AddSection({kLiveSection,
+                          [this](pugi::xml_node section) { SaveLiveSection(section); },
+                          [this](pugi::xml_node section) { DeriveLiveSection(section); }});
   }
 }
 
@@ -49,22 +59,18 @@ const ScheduleMenuData* ScheduleDataController::MenuRowByCode(std::string_view c
   return MenuRow(schedule::ActivityIndex(schedule::StripOutcomePrefix(code)));
 }
 
+// Without a commit record the run goes on at the start of a week, with nothing planned.
 void ScheduleDataController::InitScheduleDataControllerData() {
   if (xmlPlayScheData != nullptr) playScheData = xmlPlayScheData->GetData();
   SetCurrentWeek();
-  if (RestoreLiveSection()) return;
-  for (int i = 0; i < schedule::kSlotCount; ++i) {
-    inputData.weekData[static_cast<size_t>(i)] =
-        ValidPlanCode(settings().GetString(schedule::kPlanKeys[static_cast<size_t>(i)], ""));
-  }
+  if (!RestoreLiveSection()) inputData = PlayerScheduleData{};
 }
 
 void ScheduleDataController::ClearScheduleDataControllerData() {
   playScheData = std::make_shared<PlayerScheduleList>();
-  SaveRecords();
-  for (const char* key : schedule::kPlanKeys) settings().SetString(key, "");
+  if (xmlPlayScheData != nullptr) xmlPlayScheData->SetCurrent(playScheData);
   inputData = PlayerScheduleData{};
-  if (liveData != nullptr) liveData->MarkDirty();
+  Changed();
 }
 
 void ScheduleDataController::SetNextRoundScheduleData() {
@@ -77,9 +83,8 @@ void ScheduleDataController::SetShceduleWeekdayData() {
       &monAm, &monPm, &tueAm, &tuePm, &wedAm, &wedPm, &thuAm, &thuPm, &friAm, &friPm};
   for (int i = 0; i < schedule::kWeekdaySlots; ++i) {
     inputData.weekData[static_cast<size_t>(i)] = *staged[static_cast<size_t>(i)];
-    StorePlanKey(i);
   }
-  if (liveData != nullptr) liveData->MarkDirty();
+  Changed();
 }
 
 void ScheduleDataController::SetShceduleWeekendData() {
@@ -87,23 +92,21 @@ void ScheduleDataController::SetShceduleWeekendData() {
   for (int i = 0; i < 4; ++i) {
     const int slot = schedule::kWeekendFirst + i;
     inputData.weekData[static_cast<size_t>(slot)] = *staged[static_cast<size_t>(i)];
-    StorePlanKey(slot);
   }
-  if (liveData != nullptr) liveData->MarkDirty();
+  Changed();
 }
 
 void ScheduleDataController::SavePlayerScheduleData() {
   playScheData->push_back(inputData);
-  SaveRecords();
-  for (const char* key : schedule::kPlanKeys) settings().SetString(key, "");
   inputData = PlayerScheduleData{};
-  if (liveData != nullptr) liveData->MarkDirty();
+  Changed();
 }
 
 bool ScheduleDataController::SubPlayerScheduleDataByTimeleap(int _timeleapCount, int _isWeekday) {
   const int records = static_cast<int>(playScheData->size());
-  if (_timeleapCount < 1 || _timeleapCount > records) {
-    Log::Warnf("타임리프 {}주: 기록은 {}주뿐이라 되돌리지 않습니다", _timeleapCount, records);
+  if (_timeleapCount < 1 || _timeleapCount > std::min(kLeapWeeks, records)) {
+    Log::Warnf("타임리프 {}주: 기록은 {}주, 되돌릴 수 있는 것은 {}주까지라 되돌리지 않습니다",
+               _timeleapCount, records, std::min(kLeapWeeks, records));
     return false;
   }
   const int kept = records - _timeleapCount;
@@ -112,12 +115,10 @@ bool ScheduleDataController::SubPlayerScheduleDataByTimeleap(int _timeleapCount,
     const PlayerScheduleData& rewound = (*playScheData)[static_cast<size_t>(kept)];
     for (int i = 0; i < schedule::kWeekdaySlots; ++i) {
       inputData.weekData[static_cast<size_t>(i)] = rewound.weekData[static_cast<size_t>(i)];
-      StorePlanKey(i);
     }
   }
   playScheData->resize(static_cast<size_t>(kept));
-  SaveRecords();
-  if (liveData != nullptr) liveData->MarkDirty();
+  Changed();
   return true;
 }
 
@@ -128,24 +129,29 @@ void ScheduleDataController::SetCurrentWeek() {
 void ScheduleDataController::SetPlanSlot(int slot, std::string code) {
   if (slot < 0 || slot >= schedule::kSlotCount) return;
   inputData.weekData[static_cast<size_t>(slot)] = std::move(code);
+  Changed();
+}
+
+void ScheduleDataController::Changed() {
   if (liveData != nullptr) liveData->MarkDirty();
 }
 
-void ScheduleDataController::StorePlanKey(int slot) {
-  settings().SetString(schedule::kPlanKeys[static_cast<size_t>(slot)],
-                       inputData.weekData[static_cast<size_t>(slot)]);
-}
-
-void ScheduleDataController::SaveRecords() {
-  if (xmlPlayScheData != nullptr) (void)xmlPlayScheData->SaveData(playScheData);
-}
-
-// The live record keeps the plan with the outcome digits of the slots already played, which the
-// stored keys (plain codes) cannot hold.
+// The record keeps the plan with the outcome digits of the slots already played, which the
+// stored keys (plain codes) cannot hold, and the last week records.
 void ScheduleDataController::SaveLiveSection(pugi::xml_node section) const {
   for (int i = 0; i < schedule::kSlotCount; ++i) {
     section.append_attribute(schedule::kPlanKeys[static_cast<size_t>(i)])
         .set_value(inputData.weekData[static_cast<size_t>(i)].c_str());
+  }
+  const int weeks = static_cast<int>(playScheData->size());
+  const int rounds =
+      xmlPlayScheData != nullptr ? static_cast<int>(xmlPlayScheData->rounds.size()) : 1;
+  XmlFields::AddInt(section, "ROUNDS", rounds);
+  XmlFields::AddInt(section, "WEEKS", weeks);
+  pugi::xml_node records = section.append_child(kRecordsElement);
+  for (int week = std::max(0, weeks - kKeptRecords); week < weeks; ++week) {
+    PlayerScheduleLayout::Write(records.append_child("item"),
+                                (*playScheData)[static_cast<size_t>(week)]);
   }
 }
 
@@ -158,4 +164,23 @@ bool ScheduleDataController::RestoreLiveSection() {
         ValidPlanCode(section->attribute(schedule::kPlanKeys[static_cast<size_t>(i)]).as_string());
   }
   return true;
+}
+
+// The week-plan file follows the record's last weeks, then the plan keys mirror the plan (empty
+// once the week is recorded).
+void ScheduleDataController::DeriveLiveSection(pugi::xml_node section) {
+  auto rounds = XmlFields::IntIn(section, "ROUNDS", 1, kMaxRounds);
+  auto weeks = XmlFields::IntIn(section, "WEEKS", 0, kLastWeek);
+  PlayerScheduleList window;
+  for (pugi::xml_node item : XmlFields::Elements(section.child(kRecordsElement))) {
+    if (auto record = PlayerScheduleLayout::Read(item)) window.push_back(*record);
+  }
+  if (rounds && weeks && xmlPlayScheData != nullptr) {
+    xmlPlayScheData->Follow(static_cast<size_t>(*rounds), static_cast<size_t>(*weeks), window);
+    (void)xmlPlayScheData->SaveIfChanged();
+  }
+  for (int i = 0; i < schedule::kSlotCount; ++i) {
+    const char* key = schedule::kPlanKeys[static_cast<size_t>(i)];
+    settings().SetString(key, section.attribute(key).as_string());
+  }
 }

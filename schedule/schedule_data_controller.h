@@ -61,8 +61,8 @@ class ScheduleDataController : public Component {
   const ScheduleMenuData* MenuRow(int index) const;
   const ScheduleMenuData* MenuRowByCode(std::string_view code) const;
 
-  // Continue (and after a time leap): records from the file, the plan from the live record or,
-  // when it does not belong to this run, from the stored plan keys.
+  // Continue: records from the file (which start-up brought in line with the commit record) and
+  // the plan from the record.
   void InitScheduleDataControllerData();
   // New game: an empty run, every plan key empty.
   void ClearScheduleDataControllerData();
@@ -73,7 +73,8 @@ class ScheduleDataController : public Component {
   void SetShceduleWeekendData();
   // Week end: the played plan becomes a week record, the keys are emptied.
   void SavePlayerScheduleData();
-  // Time leap of n weeks (1 <= n <= records, else refused); `isWeekday` 1 = weekend part pending.
+  // Time leap of n weeks (1 <= n <= min(4, records), else refused); `isWeekday` 1 = weekend part
+  // pending.
   bool SubPlayerScheduleDataByTimeleap(int _timeleapCount, int _isWeekday);
   void SetCurrentWeek();
 
@@ -81,8 +82,8 @@ class ScheduleDataController : public Component {
   void SetPlanSlot(int slot, std::string code);
 
  private:
-  void StorePlanKey(int slot);
+  void Changed();
   void SaveLiveSection(pugi::xml_node section) const;
   bool RestoreLiveSection();
-  void SaveRecords();
+  void DeriveLiveSection(pugi::xml_node section);
 };

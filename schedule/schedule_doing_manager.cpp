@@ -82,8 +82,11 @@ void SetSprite(GameObject* object, std::string_view sprite) {
 
 void ScheduleDoingManager::Awake() {
   if (liveData != nullptr) {
-    liveData->AddSection(kLiveSection,
-                         [this](pugi::xml_node section) { SaveLiveSection(section); });
+    liveData->AddSection(
+        {kLiveSection, [this](pugi::xml_node section) { SaveLiveSection(section); },
+         [this](pugi::xml_node section) {
+           settings().SetInt(kCurrentScheduleKey, section.attribute("currentSche").as_int(0));
+         }});
   }
 }
 
@@ -91,12 +94,6 @@ void ScheduleDoingManager::Start() {
   if (nextDialougeButton != nullptr) {
     nextDialougeButton->onClick.AddListener([this] { OnClickNextDialouge(); });
   }
-}
-
-void ScheduleDoingManager::OnApplicationQuit() { StoreCurrentSche(); }
-
-void ScheduleDoingManager::StoreCurrentSche() {
-  settings().SetInt(kCurrentScheduleKey, currentSche);
 }
 
 void ScheduleDoingManager::OnClickNextDialouge() {
@@ -215,13 +212,12 @@ void ScheduleDoingManager::Step3() {
   Step0();
 }
 
-// A finished slot: its outcome digit, the numbers and the next position are written together.
+// A finished slot: its outcome digit, the numbers and the next position are committed together.
 void ScheduleDoingManager::FinishSlot() {
-  StoreCurrentSche();
   if (liveData == nullptr) return;
   liveData->SetHeld(false);
   liveData->MarkDirty();
-  (void)liveData->Write();
+  (void)liveData->Commit();
 }
 
 void ScheduleDoingManager::ShowSpeakerLine() {
@@ -265,7 +261,7 @@ void ScheduleDoingManager::InitScheduleDoingManagerData() {
   transition_ = false;
   waitingForEvent_ = false;
   if (!RestoreLiveSection()) {
-    currentSche = std::clamp(settings().GetInt(kCurrentScheduleKey, 0), 0, kWeekOver);
+    currentSche = 0;
     InitCount();
   }
   // The stored position may be from an older session: outside a part it follows the part flag,
@@ -280,7 +276,6 @@ void ScheduleDoingManager::InitScheduleDoingManagerData() {
 
 void ScheduleDoingManager::ClearScheduleDoingData() {
   if (scheduleDoingPanel != nullptr) scheduleDoingPanel->SetActive(false);
-  settings().SetInt(kCurrentScheduleKey, 0);
   currentSche = 0;
   cnt_dia = 0;
   eduBigSuccess = 1;
@@ -588,6 +583,8 @@ void ScheduleDoingManager::ShowMainAgain() {
   if (soundM != nullptr) soundM->PlayBackgroundSound(kMusicMain);
 }
 
+// The end of a part is one step of the run: every change it makes, the checks included, is
+// committed at once, and only then does the main screen show them.
 Routine ScheduleDoingManager::EndWeekdaySchedule() {
   if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
   if (soundM != nullptr) soundM->StopBackgroundSound();
@@ -603,10 +600,9 @@ Routine ScheduleDoingManager::EndWeekdaySchedule() {
     scheM->SetDateSchedule();
     scheM->isDoingSchedule = 0;
   }
-  StoreCurrentSche();
-  transition_ = false;
-  if (liveData != nullptr) (void)liveData->Write();
   if (mainM != nullptr) mainM->CheckEndingFunc(true);
+  transition_ = false;
+  CommitPartEnd();
   ShowMainAgain();
 }
 
@@ -624,16 +620,22 @@ Routine ScheduleDoingManager::EndWeekendSchedule() {
     scheM->SetNextWeek();
     scheM->isDoingSchedule = 0;
   }
-  StoreCurrentSche();
-  transition_ = false;
-  if (liveData != nullptr) (void)liveData->Write();
   if (mainM != nullptr) {
     mainM->CheckEndingFunc(false);
     mainM->OpenMonthlyRentPopup();
     mainM->CheckAchievementFunc();
   }
-  ShowMainAgain();
   if (logBoard != nullptr) logBoard->ClearLogBoard();
+  transition_ = false;
+  CommitPartEnd();
+  ShowMainAgain();
+}
+
+void ScheduleDoingManager::CommitPartEnd() {
+  if (liveData == nullptr) return;
+  liveData->SetHeld(false);
+  liveData->MarkDirty();
+  (void)liveData->Commit(Files::Durability::kPowerLoss);
 }
 
 // The event window (story subsystem) takes the screen; it is not part of this build, and no

@@ -95,7 +95,6 @@ class ScheduleDoingManager : public Component {
 
   void Awake() override;
   void Start() override;
-  void OnApplicationQuit() override;
 
   // One step of the current slot (the next-dialogue button, quick mode, the planner's start,
   // and the event window's hand-back when an event or a date ends).
@@ -155,7 +154,7 @@ class ScheduleDoingManager : public Component {
   void ShowMainAgain();
   void SaveLiveSection(pugi::xml_node section) const;
   bool RestoreLiveSection();
-  void StoreCurrentSche();
+  void CommitPartEnd();
 
   bool transition_ = false;       // an end-of-part routine or event start is under way
   bool waitingForEvent_ = false;  // the event window has the screen until it hands back

@@ -95,8 +95,11 @@ constexpr const char* kHelpText =
 
 void ScheduleManager::Awake() {
   if (liveData != nullptr) {
-    liveData->AddSection(kLiveSection,
-                         [this](pugi::xml_node section) { SaveLiveSection(section); });
+    liveData->AddSection(
+        {kLiveSection, [this](pugi::xml_node section) { SaveLiveSection(section); },
+         [this](pugi::xml_node section) {
+           settings().SetInt(kDoingKey, section.attribute("isDoingSchedule").as_int(0));
+         }});
   }
 }
 
@@ -106,15 +109,12 @@ void ScheduleManager::Start() {
   Render();
 }
 
-void ScheduleManager::OnApplicationQuit() { settings().SetInt(kDoingKey, isDoingSchedule); }
-
 void ScheduleManager::Changed() {
   if (liveData != nullptr) liveData->MarkDirty();
 }
 
 void ScheduleManager::StoreDoing(int value) {
   isDoingSchedule = value;
-  settings().SetInt(kDoingKey, value);
   Changed();
 }
 
@@ -156,7 +156,6 @@ void ScheduleManager::CloseScheduleInputWindow() {
 }
 
 void ScheduleManager::ClearScheduleMangerData() {
-  settings().SetInt(kDoingKey, 0);
   isDoingSchedule = 0;
   starting_ = false;
   UiHelpers::SetActive(scheduleInputWindow, false);
@@ -376,7 +375,7 @@ Routine ScheduleManager::StartScheduleFunc() {
   if (soundM != nullptr) soundM->StopBackgroundSound();
   SetShceduleData();
   // The part is under way before its first slot is drawn: a quit now continues in the play-out.
-  if (liveData != nullptr) (void)liveData->Write();
+  if (liveData != nullptr) (void)liveData->Commit();
   // The play-out has no back target of its own: the back key does nothing while it plays.
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(nullptr);
   if (scheDoingM != nullptr) scheDoingM->SetDisplay();

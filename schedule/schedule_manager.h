@@ -114,7 +114,6 @@ class ScheduleManager : public Component {
 
   void Awake() override;
   void Start() override;
-  void OnApplicationQuit() override;
 
   // Calls from other managers.
   void OpenScheduleInputWindow();
@@ -147,6 +146,7 @@ class ScheduleManager : public Component {
   void InitCount();
   void SetNextWeek();
   void InitScheduleInputWindow();
+  void RebuildFromPlan();
   void ClearInputSchedule();
 
   // The first and one-past-last slot of the pending part.
@@ -154,6 +154,8 @@ class ScheduleManager : public Component {
   int PartEnd() const { return isWeekday == 0 ? schedule::kWeekdaySlots : schedule::kSlotCount; }
   // Whether Start would play the part now (every slot filled, current week shown, none running).
   bool PartFilled() const;
+  // Whether the plan store holds a code for every slot of the pending part.
+  bool PartPlanned() const;
   bool starting() const { return starting_; }
 
  private:

@@ -107,25 +107,31 @@ void ScheduleManager::InitScheduleInputWindow() {
   starting_ = false;
   ResetWeekBrowsing();
   isWeekday = dataC != nullptr ? dataC->GetDayOrEnd() : 0;
-  if (!RestoreLiveSection()) {
-    isDoingSchedule = std::clamp(settings().GetInt(kDoingKey, 0), 0, 1);
-    ClearInputSchedule();
-    for (int i = 0; i < schedule::kSlotCount && scheDataC != nullptr; ++i) {
-      const std::string& stored = scheDataC->inputData.weekData[static_cast<size_t>(i)];
-      if (stored.empty()) continue;
-      const std::string_view plain = schedule::StripOutcomePrefix(stored);
-      const ScheduleMenuData* row = scheDataC->MenuRowByCode(plain);
-      const int date = schedule::DateCharacter(plain);
-      std::string label = date >= 0 ? schedule::kDateSlots[static_cast<size_t>(date)].label
-                                    : (row != nullptr ? row->Name : std::string(plain));
-      FillSlot(i, stored, std::move(label), SlotOrigin::kStored, false,
-               GetSpriteByScheduleType(plain));
-    }
-    if (dataC != nullptr && !dataC->playerStatusList->empty()) {
-      const PlayerStatuseData& last = dataC->playerStatusList->back();
-      for (int k = 0; k < DataController::kStoreCount; ++k) {
-        if (last.Store[static_cast<size_t>(k)] == 1) SetStoreSchedule(k);
-      }
+  if (!RestoreLiveSection()) RebuildFromPlan();
+  ComputeSums();
+  Render();
+}
+
+// The planner drawn again from the plan store (no record of it, or a time leap): the stored
+// slots locked, the hired shops' shifts in their fixed slots, no part under way.
+void ScheduleManager::RebuildFromPlan() {
+  isDoingSchedule = 0;
+  ClearInputSchedule();
+  for (int i = 0; i < schedule::kSlotCount && scheDataC != nullptr; ++i) {
+    const std::string& stored = scheDataC->inputData.weekData[static_cast<size_t>(i)];
+    if (stored.empty()) continue;
+    const std::string_view plain = schedule::StripOutcomePrefix(stored);
+    const ScheduleMenuData* row = scheDataC->MenuRowByCode(plain);
+    const int date = schedule::DateCharacter(plain);
+    std::string label = date >= 0 ? schedule::kDateSlots[static_cast<size_t>(date)].label
+                                  : (row != nullptr ? row->Name : std::string(plain));
+    FillSlot(i, stored, std::move(label), SlotOrigin::kStored, false,
+             GetSpriteByScheduleType(plain));
+  }
+  if (dataC != nullptr && !dataC->playerStatusList->empty()) {
+    const PlayerStatuseData& last = dataC->playerStatusList->back();
+    for (int k = 0; k < DataController::kStoreCount; ++k) {
+      if (last.Store[static_cast<size_t>(k)] == 1) SetStoreSchedule(k);
     }
   }
   ComputeSums();
@@ -262,5 +268,18 @@ bool ScheduleManager::RestoreLiveSection() {
   }
   slots = std::move(read);
   isDoingSchedule = std::clamp(section->attribute("isDoingSchedule").as_int(0), 0, 1);
+  // A part under way was started with every slot filled; one that is not cannot be played.
+  if (isDoingSchedule == 1 && !PartPlanned()) {
+    Log::Warn("the part under way has empty slots in its plan; it is not reopened");
+    isDoingSchedule = 0;
+  }
+  return true;
+}
+
+bool ScheduleManager::PartPlanned() const {
+  if (scheDataC == nullptr) return false;
+  for (int i = PartBegin(); i < PartEnd(); ++i) {
+    if (scheDataC->inputData.weekData[static_cast<size_t>(i)].empty()) return false;
+  }
   return true;
 }

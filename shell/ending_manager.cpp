@@ -14,7 +14,9 @@
 #include "shell/sound_manager.h"
 #include "shell/title_manager.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 #include "state/xml_album_data.h"
+#include "state/xml_fields.h"
 #include "state/xml_player_schedule_data.h"
 
 using namespace UiHelpers;
@@ -65,6 +67,39 @@ void AddListRow(std::string& names, std::string& values, bool shown, std::string
 
 EndingManager::EndingManager() : endingDialougeList(EndingScripts()) {}
 
+void EndingManager::Awake() {
+  if (liveData == nullptr) return;
+  liveData->AddSection({kLiveSection, [this](pugi::xml_node section) { SaveLiveSection(section); },
+                        [this](pugi::xml_node section) { DeriveLiveSection(section); }});
+}
+
+void EndingManager::Changed() {
+  if (liveData != nullptr) liveData->MarkDirty();
+}
+
+void EndingManager::SaveLiveSection(pugi::xml_node section) const {
+  XmlFields::AddInt(section, "PENDING", pendingEnding_);
+  if (xmlAlbumData == nullptr) return;
+  const auto counts = xmlAlbumData->MainEndingCounts();
+  for (size_t i = 0; i < counts.size(); ++i) {
+    XmlFields::AddInt(section, fmt::format("MAINENDING{}", i).c_str(), counts[i]);
+  }
+}
+
+// The album outlives runs, but an ending is a step of one: the file is written from what the
+// record says was counted, never counted again by an ending replayed after a kill.
+void EndingManager::DeriveLiveSection(pugi::xml_node section) {
+  if (xmlAlbumData == nullptr) return;
+  std::array<int, XmlAlbumData::kMainEndingEntries> counts{};
+  for (size_t i = 0; i < counts.size(); ++i) {
+    auto count = XmlFields::IntIn(section, fmt::format("MAINENDING{}", i).c_str(), 0, 99999);
+    if (!count) return;
+    counts[i] = *count;
+  }
+  xmlAlbumData->SetMainEndingCounts(counts);
+  (void)xmlAlbumData->SaveData2IfChanged();
+}
+
 std::string_view EndingManager::EndingName(int ending) {
   return ending >= 0 && ending < kEndingCount ? kEndingNames[ending] : std::string_view();
 }
@@ -84,17 +119,24 @@ void EndingManager::InitEndingWindow(int _endingNum) {
 }
 
 bool EndingManager::ResumePendingEnding() {
-  int pending = settings().GetInt(kPendingEndingKey, -1);
+  std::optional<pugi::xml_node> section =
+      liveData != nullptr ? liveData->Restore(kLiveSection) : std::nullopt;
+  const int pending = section ? section->attribute("PENDING").as_int(-1) : -1;
   if (pending < 0 || pending >= kEndingCount || IsEndingShown()) return false;
   OpenEndingWindow(pending, false);
   return true;
 }
 
-void EndingManager::ClearPendingEnding() { settings().DeleteKey(kPendingEndingKey); }
+void EndingManager::ClearPendingEnding() {
+  pendingEnding_ = -1;
+  Changed();
+}
 
 void EndingManager::OpenEndingWindow(int _endingNum, bool record) {
-  if (_endingNum >= 0 && _endingNum < kEndingCount)
-    settings().SetInt(kPendingEndingKey, _endingNum);
+  if (_endingNum >= 0 && _endingNum < kEndingCount) {
+    pendingEnding_ = _endingNum;
+    Changed();
+  }
   leaving_ = false;
   SetActive(endingWindow, true);
   SetActive(endingResultTable, false);
@@ -135,9 +177,7 @@ void EndingManager::RecordMainEnding(int ending) {
     return;
   }
   pages[0].EventIllust[entry] += 1;
-  if (auto saved = xmlAlbumData->SaveData2(pages); !saved) {
-    Log::Errorf("the album could not be saved: {}", saved.error().message);
-  }
+  Changed();
 }
 
 void EndingManager::OnClickEndingDialougeButton() {

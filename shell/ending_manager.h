@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "platform/object.h"
 
 class AlbumManager;
@@ -16,6 +18,7 @@ class DataController;
 class GoogleManager;
 class Image;
 class MainManger;
+class PlayerLiveData;
 class ScheduleDataController;
 class SoundManager;
 class Text;
@@ -56,9 +59,10 @@ struct ResultCounts {
 
 class EndingManager : public Component {
  public:
-  // The ending shown and not yet left for the title, kept so that a run quit on its ending
-  // window comes back to that window instead of playing on.
-  static constexpr const char* kPendingEndingKey = "PendingEnding";
+  // Its section of the run's commit record: the ending shown and not yet left for the title (so
+  // that a run quit on its ending window comes back to that window instead of playing on), and
+  // the album's main-ending counts, which the album file follows.
+  static constexpr const char* kLiveSection = "EndingManager";
   static constexpr int kResultPageCount = 4;
   static constexpr int kResultStatusRows = 8;
   static constexpr float kResultSliderMax = 500;
@@ -71,6 +75,7 @@ class EndingManager : public Component {
   AlbumManager* albumM = nullptr;  // the album window: not in this build
   // The album file; the main-ending counts are recorded there while no album window exists.
   XmlAlbumData* xmlAlbumData = nullptr;
+  PlayerLiveData* liveData = nullptr;
   MainManger* mainM = nullptr;
   GameObject* mainWindow = nullptr;
   TitleManager* titleM = nullptr;
@@ -97,6 +102,7 @@ class EndingManager : public Component {
   int endingDialougeCount = 0;
 
   EndingManager();
+  void Awake() override;
 
   // Opens the ending window; does nothing while an ending is already shown.
   void InitEndingWindow(int _endingNum);
@@ -129,5 +135,9 @@ class EndingManager : public Component {
   void FillEndingPage();
   void OpenEndingWindow(int ending, bool record);
   void RecordMainEnding(int ending);
+  void SaveLiveSection(pugi::xml_node section) const;
+  void DeriveLiveSection(pugi::xml_node section);
+  void Changed();
   bool leaving_ = false;
+  int pendingEnding_ = -1;
 };

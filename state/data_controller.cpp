@@ -1,6 +1,7 @@
 // DataController: the heroine's numbers, their rules, their stored keys and the run set-up.
 #include "state/data_controller.h"
 
+#include <algorithm>
 #include <span>
 
 #include <fmt/format.h>
@@ -48,13 +49,19 @@ int EntryOrZero(std::span<const int> values, int i) {
 }  // namespace
 
 void DataController::Awake() {
-  wasPlaying = settings().GetInt("WasPlaying", 0);
-  playRound = settings().GetInt("PlayRound", 0);
   isRoomExtend = settings().GetInt("IsRoomExtend", 0);
   if (liveData != nullptr) {
-    liveData->AddSection(kLiveSection,
-                         [this](pugi::xml_node section) { SaveLiveSection(section); });
+    liveData->AddSection({kLiveSection,
+                          [this](pugi::xml_node section) { SaveLiveSection(section); },
+                          [this](pugi::xml_node section) { DeriveLiveSection(section); }});
   }
+  // The committed run says whether one is in progress; its settings keys only mirror it.
+  std::optional<pugi::xml_node> run =
+      liveData != nullptr ? liveData->Restore(kLiveSection) : std::nullopt;
+  wasPlaying = run ? std::clamp(run->attribute("WASPLAYING").as_int(0), 0, 1)
+                   : settings().GetInt("WasPlaying", 0);
+  playRound =
+      run ? std::max(run->attribute("PLAYROUND").as_int(0), 0) : settings().GetInt("PlayRound", 0);
 }
 
 void DataController::Changed() {
@@ -134,7 +141,6 @@ void DataController::AddLossCount(int n) {
 
 void DataController::SetMoney(int v) {
   m_Money = v;
-  StoreInt("Money", v);
   SetMoneyDisplay();
   Changed();
 }
@@ -197,39 +203,38 @@ void DataController::BuyRoomExtend() {
   if (googleM != nullptr) googleM->UnlockAchievement_46();
 }
 
-// Item counts (never below 0) and run progress, each with its stored key.
+// Item counts (never below 0) and run progress; their settings keys follow the commit record.
 
-void DataController::SetStored(int& field, const char* key, int v) {
+void DataController::SetField(int& field, int v) {
   field = v;
-  StoreInt(key, v);
   Changed();
 }
 
-void DataController::SetResume(int v) { SetStored(m_Resume, "Resume", v); }
+void DataController::SetResume(int v) { SetField(m_Resume, v); }
 void DataController::AddResume(int n) { SetResume(AddAtLeastZero(m_Resume, n)); }
 void DataController::SubResume(int n) { SetResume(AddAtLeastZero(m_Resume, -int64_t{n})); }
-void DataController::SetSkipAds(int v) { SetStored(m_Skip_Ads, "SkipAds", v); }
+void DataController::SetSkipAds(int v) { SetField(m_Skip_Ads, v); }
 void DataController::AddSkipAds(int n) { SetSkipAds(AddAtLeastZero(m_Skip_Ads, n)); }
 void DataController::SubSkipAds(int n) { SetSkipAds(AddAtLeastZero(m_Skip_Ads, -int64_t{n})); }
-void DataController::SetSkipCash(int v) { SetStored(m_Skip_Cash, "SkipCash", v); }
+void DataController::SetSkipCash(int v) { SetField(m_Skip_Cash, v); }
 void DataController::AddSkipCash(int n) { SetSkipCash(AddAtLeastZero(m_Skip_Cash, n)); }
 void DataController::SubSkipCash(int n) { SetSkipCash(AddAtLeastZero(m_Skip_Cash, -int64_t{n})); }
-void DataController::SetWasPlaying(int v) { SetStored(wasPlaying, "WasPlaying", v); }
+void DataController::SetWasPlaying(int v) { SetField(wasPlaying, v); }
 void DataController::AddWasPlaying(int n) { SetWasPlaying(SaturatingAdd(wasPlaying, n)); }
 void DataController::SubWasPlaying(int n) { SetWasPlaying(SaturatingAdd(wasPlaying, -int64_t{n})); }
-void DataController::SetWeekNum(int v) { SetStored(weekNum, "WeekNumber", v); }
+void DataController::SetWeekNum(int v) { SetField(weekNum, v); }
 void DataController::AddWeekNum(int n) { SetWeekNum(SaturatingAdd(weekNum, n)); }
 void DataController::SubWeekNum(int n) { SetWeekNum(SaturatingAdd(weekNum, -int64_t{n})); }
-void DataController::SetDayOrEnd(int v) { SetStored(dayOrEnd, "DayOrEnd", v); }
+void DataController::SetDayOrEnd(int v) { SetField(dayOrEnd, v); }
 void DataController::AddDayOrEnd(int n) { SetDayOrEnd(SaturatingAdd(dayOrEnd, n)); }
 void DataController::SubDayOrEnd(int n) { SetDayOrEnd(SaturatingAdd(dayOrEnd, -int64_t{n})); }
-void DataController::SetPlayRound(int v) { SetStored(playRound, "PlayRound", v); }
+void DataController::SetPlayRound(int v) { SetField(playRound, v); }
 void DataController::AddPlayRound(int n) { SetPlayRound(SaturatingAdd(playRound, n)); }
 void DataController::SubPlayRound(int n) { SetPlayRound(SaturatingAdd(playRound, -int64_t{n})); }
 
 void DataController::SetPlayerName(std::string_view name) {
   playerName = std::string(name);
-  settings().SetString("PlayerName", name);
+  Changed();
 }
 
 // Per shop and per character.
@@ -275,10 +280,22 @@ bool DataController::AddGoodFeeling(int i, int n) {
     if (other != i && m_GoodFeeling[static_cast<size_t>(other)] > kAffectionBlock) return false;
   }
   bool reached = *feeling < kAffectionPhoneOrder && int64_t{*feeling} + n >= kAffectionPhoneOrder;
-  // The phone's contact order ("FeelingOrder") is given here once PhoneManager exists.
+  if (reached) GiveContactPlace(i);
   *feeling = SaturatingAdd(*feeling, n);
   Changed();
   return reached;
+}
+
+// The first time a character reaches 100 it takes the next row of the phone's contacts; a
+// character that has a row keeps it.
+void DataController::GiveContactPlace(int character) {
+  if (feelingOrder.size() != static_cast<size_t>(kCharacterCount)) feelingOrder = kNoContactOrder;
+  const size_t c = static_cast<size_t>(character);
+  if (feelingOrder[c] != '0') return;
+  char last = '0';
+  for (char place : feelingOrder) last = std::max(last, place);
+  feelingOrder[c] = static_cast<char>(last + 1);
+  Log::Infof("남주 {} 전화 순서 {}번으로 지정", character + 1, feelingOrder[c]);
 }
 
 int DataController::GetStore(int i) const { return EntryOrZero(m_Store, i); }
@@ -345,44 +362,50 @@ void DataController::ClearBasicPlayerStatusData() {
   CopyPaidValuesFromCloudRow();
 }
 
+// A new run has no name until the name input gives one: a run quit before that goes on as the
+// heroine's default name, not the last run's.
 void DataController::ClearDataControllerData() {
-  settings().SetInt("DayOrEnd", 0);
-  dayOrEnd = settings().GetInt("DayOrEnd", 0);
+  dayOrEnd = 0;
+  playerName = kDefaultName;
   ClearBasicPlayerStatusData();
   // A new run has no weekday-end copy yet: it starts from the new-game numbers.
   tmpPlayerStatus = BuildSnapshot();
-  weekdayEndList.clear();
-  leapToWeekend_ = false;
+  weekdayEnds.clear();
+  feelingOrder = kNoContactOrder;
   playerStatusList = std::make_shared<PlayerStatusList>();
-  SaveStatusList();
+  HandListToFile();
   if (liveData != nullptr) liveData->BeginRun();
 }
 
 void DataController::InitDataControllerData() {
   if (xmlPlayerStatData != nullptr) playerStatusList = xmlPlayerStatData->GetData();
-  if (leapToWeekend_) {
-    // Back in a weekend part whose weekday part is restored as played: its weekday-end numbers.
-    ApplySnapshot(tmpPlayerStatus);
-    leapToWeekend_ = false;
-  } else if (!RestoreLiveSection()) {
-    if (!playerStatusList->empty()) {
-      ApplySnapshot(playerStatusList->back());
-    } else {
-      ClearBasicPlayerStatusData();
-    }
-  }
-  // A run interrupted before the name was confirmed goes on with the default name.
-  playerName = settings().GetString("PlayerName", "");
-  if (playerName.empty()) playerName = kDefaultName;
-  weekNum = settings().GetInt("WeekNumber", 0);
-  dayOrEnd = settings().GetInt("DayOrEnd", 0);
+  if (!RestoreLiveSection()) ContinueFromFiles();
   CopyPaidValuesFromCloudRow();
   SetMoneyDisplay();
   SetCashDisplay();
-  if (liveData != nullptr) liveData->BeginRun();
+  if (liveData != nullptr) {
+    liveData->RestoreRandom();
+    liveData->BeginRun();
+  }
 }
 
-void DataController::SaveStatusList() {
-  if (xmlPlayerStatData == nullptr) return;
-  (void)xmlPlayerStatData->SaveData(playerStatusList);
+// No commit record (an earlier version's, or one set aside): the run goes on at the start of the
+// week after its last snapshot, with the name and week from the settings.
+void DataController::ContinueFromFiles() {
+  if (!playerStatusList->empty()) {
+    ApplySnapshot(playerStatusList->back());
+    weekNum = std::max(settings().GetInt("WeekNumber", 0), 0);
+  } else {
+    ClearBasicPlayerStatusData();
+  }
+  tmpPlayerStatus = BuildSnapshot();
+  weekdayEnds.clear();
+  playerName = settings().GetString("PlayerName", "");
+  if (playerName.empty()) playerName = kDefaultName;
+  dayOrEnd = 0;
+  feelingOrder = settings().GetString("FeelingOrder", kNoContactOrder);
+}
+
+void DataController::HandListToFile() {
+  if (xmlPlayerStatData != nullptr) xmlPlayerStatData->SetCurrent(playerStatusList);
 }

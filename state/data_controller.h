@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,14 @@ class DataController : public Component {
   static constexpr int kCharacterCount = 6;
   // The heroine's name until the player gives one.
   static constexpr const char* kDefaultName = "설화";
-  // The live record's section of the numbers.
+  // The commit record's section of the numbers.
   static constexpr const char* kLiveSection = "DataController";
+  static constexpr int kLastWeek = 64;
+  // A time leap goes back at most this many weeks, so the record keeps the snapshots and
+  // weekday-end copies of that many weeks and one more.
+  static constexpr int kLeapWeeks = 4;
+  // The phone's contact order before any character has reached 100 affection.
+  static constexpr const char* kNoContactOrder = "000000";
 
   // Links, set in the scene.
   GoogleManager* googleM = nullptr;
@@ -46,9 +53,11 @@ class DataController : public Component {
   std::shared_ptr<PlayerStatusList> playerStatusList = std::make_shared<PlayerStatusList>();
   // The weekday-end copy: the numbers when the weekday part ended.
   PlayerStatuseData tmpPlayerStatus;
-  // The weekday-end copy of every week of the run, by week index: a leap back into a weekend
-  // part returns to the numbers its weekday part ended with.
-  PlayerStatusList weekdayEndList;
+  // The weekday-end copies of the last weeks, by week index: a leap back into a weekend part
+  // returns to the numbers its weekday part ended with.
+  std::map<int, PlayerStatuseData> weekdayEnds;
+  // The phone's contact order: digit i is character i's row, 0 until it first reaches 100.
+  std::string feelingOrder = kNoContactOrder;
 
   int playRound = -1;
   int wasPlaying = 0;
@@ -229,8 +238,12 @@ class DataController : public Component {
   void SavePlayerDataByWeekday();
   void SavePlayerDataByWeekend();
   void SavePlayerDataByMonthlyRent();
-  // Removes the last n snapshots; refused (false, nothing changed) unless 1 <= n <= their count.
+  // Removes the last n snapshots and takes the numbers of the week returned to (its start, or the
+  // end of its weekday part when `isWeekday` is 1: the leap was taken in a weekend part); refused
+  // (false, nothing changed) unless 1 <= n <= min(4, snapshots).
   bool SubPlayerStatusDataByTimeleap(int n, int isWeekday);
+  // The longest leap possible now: min(4, finished weeks).
+  int MaxTimeleapWeeks() const;
   void SetNextRoundStatusData();
 
   // The numbers a new run starts with.
@@ -241,18 +254,22 @@ class DataController : public Component {
  private:
   void ApplySnapshot(const PlayerStatuseData& snapshot);
   void CopyPaidValuesFromCloudRow();
+  void GiveContactPlace(int character);
+  // The commit record's section: written, read back at Continue, and the stores derived from it
+  // (the status file and the run's settings keys).
   void SaveLiveSection(pugi::xml_node section) const;
   bool RestoreLiveSection();
-  void SaveStatusList();
+  void DeriveLiveSection(pugi::xml_node section);
+  void ContinueFromFiles();
+  // The status file's current round is the very list held here.
+  void HandListToFile();
   // Whether a run is set up, and whether its paid values came from a loaded cloud row.
   bool runSetUp_ = false;
   bool paidValuesFromLoadedRow_ = false;
-  // Set by a leap into a weekend part: the next InitDataControllerData takes the weekday-end copy.
-  bool leapToWeekend_ = false;
   void Changed();
   void StoreInt(const char* key, int value);
   void SetStatus(int& field, int v);
   void AddStatus(int& field, int64_t n);
-  void SetStored(int& field, const char* key, int v);
+  void SetField(int& field, int v);
   const ScheduleMenuData* MenuRow(std::string_view code) const;
 };

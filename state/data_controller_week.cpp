@@ -1,5 +1,4 @@
-// DataController and the week: slot effects, weekly snapshots, the time-leap rollback, and the
-// numbers' section of the live record.
+// DataController and the week: slot effects, weekly snapshots and the time-leap rollback.
 #include <fmt/format.h>
 
 #include "platform/log.h"
@@ -12,20 +11,6 @@
 #include "state/xml_schedule_data.h"
 
 namespace {
-constexpr const char* kWeekdayEndElement = "WEEKDAYEND";
-constexpr const char* kWeekdayEndsElement = "WEEKDAYENDS";
-
-struct CountField {
-  const char* attribute;
-  int DataController::*field;
-};
-// The counts the live record keeps besides the snapshot fields.
-constexpr CountField kLiveCounts[] = {
-    {"RESUME", &DataController::m_Resume},
-    {"SKIPADS", &DataController::m_Skip_Ads},
-    {"SKIPCASH", &DataController::m_Skip_Cash},
-};
-
 // The snapshot's numbers and the live numbers they copy. Cash is not among them: the premium
 // currency lives in the cloud row, and snapshots store 0 there.
 struct SnapshotField {
@@ -113,19 +98,16 @@ void DataController::ApplyScheduleMoney(const ScheduleMenuData& row, std::option
   m_Income = SaturatingAdd(m_Income, amount);
 }
 
-// Weekly snapshots.
+// Weekly snapshots. The status file follows the commit record (DeriveLiveSection).
 
 void DataController::SavePlayerDataByWeekday() {
   tmpPlayerStatus = BuildSnapshot();
-  size_t week = playerStatusList->size();
-  weekdayEndList.resize(week);
-  weekdayEndList.push_back(tmpPlayerStatus);
+  weekdayEnds[static_cast<int>(playerStatusList->size())] = tmpPlayerStatus;
   Changed();
 }
 
 void DataController::SavePlayerDataByWeekend() {
   playerStatusList->push_back(BuildSnapshot());
-  SaveStatusList();
   Changed();
 }
 
@@ -136,32 +118,47 @@ void DataController::SavePlayerDataByMonthlyRent() {
   } else {
     playerStatusList->back() = BuildSnapshot();
   }
-  SaveStatusList();
   Changed();
 }
 
+int DataController::MaxTimeleapWeeks() const {
+  return std::min(kLeapWeeks, static_cast<int>(playerStatusList->size()));
+}
+
+// The numbers come back with the snapshots in the same call, and the leap is committed at once
+// (with the week records the plan store rolled back just before), so nothing read afterwards,
+// in this frame or a later one, sees half of it.
 bool DataController::SubPlayerStatusDataByTimeleap(int n, int isWeekday) {
-  int count = static_cast<int>(playerStatusList->size());
-  if (n < 1 || n > count) {
-    Log::Warnf("time leap of {} weeks refused: {} weeks are finished", n, count);
+  const int count = static_cast<int>(playerStatusList->size());
+  if (n < 1 || n > MaxTimeleapWeeks()) {
+    Log::Warnf("time leap of {} weeks refused: {} weeks are finished, at most {} can be undone", n,
+               count, kLeapWeeks);
     return false;
   }
-  size_t target = static_cast<size_t>(count - n);
+  const int target = count - n;
+  const PlayerStatuseData start =
+      target > 0 ? (*playerStatusList)[static_cast<size_t>(target - 1)] : NewGameNumbers();
   // isWeekday 1: the leap is taken in the weekend part and returns to the target week's weekend
   // part, whose weekday part is restored as played.
-  leapToWeekend_ = isWeekday == 1;
-  if (leapToWeekend_) {
-    if (target < weekdayEndList.size()) {
-      tmpPlayerStatus = weekdayEndList[target];
+  if (isWeekday == 1) {
+    auto copy = weekdayEnds.find(target);
+    if (copy != weekdayEnds.end()) {
+      tmpPlayerStatus = copy->second;
     } else {
       Log::Warn("no weekday-end copy of the leap's week; taking the numbers at its start");
-      tmpPlayerStatus = target > 0 ? (*playerStatusList)[target - 1] : NewGameNumbers();
+      tmpPlayerStatus = start;
     }
+    weekdayEnds.erase(weekdayEnds.upper_bound(target), weekdayEnds.end());
+    ApplySnapshot(tmpPlayerStatus);
+  } else {
+    weekdayEnds.erase(weekdayEnds.lower_bound(target), weekdayEnds.end());
+    tmpPlayerStatus = start;
+    ApplySnapshot(start);
   }
-  weekdayEndList.resize(std::min(weekdayEndList.size(), target + (leapToWeekend_ ? 1 : 0)));
-  playerStatusList->resize(target);
-  SaveStatusList();
+  if (target == 0) weekNum = 0;
+  playerStatusList->resize(static_cast<size_t>(target));
   Changed();
+  if (liveData != nullptr) (void)liveData->Commit(Files::Durability::kPowerLoss);
   return true;
 }
 
@@ -169,54 +166,4 @@ void DataController::SetNextRoundStatusData() {
   if (xmlPlayerStatData != nullptr) xmlPlayerStatData->SetNextRountPlayerStatusData();
   ClearDataControllerData();
   SetWasPlaying(0);
-}
-
-// The live record's section: the numbers, the item counts and the weekday-end copies.
-
-void DataController::SaveLiveSection(pugi::xml_node section) const {
-  WriteStatusFields(section, BuildSnapshot());
-  for (const CountField& count : kLiveCounts) {
-    XmlFields::AddInt(section, count.attribute, this->*count.field);
-  }
-  WriteStatusFields(section.append_child(kWeekdayEndElement), tmpPlayerStatus);
-  pugi::xml_node weeks = section.append_child(kWeekdayEndsElement);
-  for (const PlayerStatuseData& week : weekdayEndList) {
-    WriteStatusFields(weeks.append_child("item"), week);
-  }
-}
-
-bool DataController::RestoreLiveSection() {
-  if (liveData == nullptr) return false;
-  std::optional<pugi::xml_node> section = liveData->Restore(kLiveSection);
-  if (!section) return false;
-  auto numbers = ReadStatusFields(*section);
-  auto weekdayEnd = ReadStatusFields(section->child(kWeekdayEndElement));
-  PlayerStatusList weeks;
-  std::expected<void, Error> read = !numbers      ? std::unexpected(numbers.error())
-                                    : !weekdayEnd ? std::unexpected(weekdayEnd.error())
-                                                  : std::expected<void, Error>();
-  for (pugi::xml_node item : XmlFields::Elements(section->child(kWeekdayEndsElement))) {
-    auto week = ReadStatusFields(item);
-    if (!week) read = std::unexpected(week.error());
-    if (!read) break;
-    weeks.push_back(*week);
-  }
-  int counts[std::size(kLiveCounts)] = {};
-  for (size_t i = 0; read && i < std::size(kLiveCounts); ++i) {
-    auto value = XmlFields::Int(*section, kLiveCounts[i].attribute);
-    if (value)
-      counts[i] = *value;
-    else
-      read = std::unexpected(value.error());
-  }
-  if (!read) {
-    Log::Warnf("live record of the numbers unreadable ({}); taking the last snapshot",
-               read.error().message);
-    return false;
-  }
-  ApplySnapshot(*numbers);
-  tmpPlayerStatus = *weekdayEnd;
-  weekdayEndList = std::move(weeks);
-  for (size_t i = 0; i < std::size(kLiveCounts); ++i) this->*kLiveCounts[i].field = counts[i];
-  return true;
 }

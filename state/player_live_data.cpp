@@ -1,23 +1,38 @@
-// The live record of the run in progress: sections written together, read back per owner.
+// The commit record of the run: sections written together under a sequence number, read back per
+// owner, and the derived stores brought in line after each commit and at start-up.
 #include "state/player_live_data.h"
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "platform/scene.h"
 #include "state/xml_fields.h"
-#include "state/xml_player_status_data.h"
 
 namespace {
-// The first element of a record names the run it belongs to.
+// The record's first element: its sequence number and where the random sequence stood.
 constexpr const char* kRunElement = "RUN";
-constexpr const char* kRoundAttribute = "ROUND";
-constexpr const char* kWeeksAttribute = "WEEKS";
+constexpr const char* kSequenceAttribute = "SEQ";
+constexpr const char* kSeedAttribute = "RANDOMSEED";
+constexpr const char* kDrawsAttribute = "RANDOMDRAWS";
+
+std::optional<uint64_t> Unsigned(pugi::xml_node node, const char* attribute) {
+  const pugi::xml_attribute value = node.attribute(attribute);
+  const std::string_view text = value.as_string();
+  if (!value || text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return value.as_ullong();
+}
 }  // namespace
 
 void PlayerLiveData::Awake() {
   xmlPath_ = SaveDocument::PathFor(scene().platform(), kSaveFile.fileName);
   Load();
   scene().AddEndOfFrameHook([this] { EndOfFrame(); });
+}
+
+void PlayerLiveData::Start() {
+  if (HasRecord()) Derive(lastRecord_.document_element());
 }
 
 void PlayerLiveData::OnApplicationQuit() { EndOfFrame(); }
@@ -30,10 +45,12 @@ void PlayerLiveData::Load() {
     valid = std::unexpected(document.error());
   } else {
     pugi::xml_node run = (*document)->document_element().child(kRunElement);
-    auto round = XmlFields::Int(run, kRoundAttribute);
-    auto weeks = XmlFields::Int(run, kWeeksAttribute);
-    if (!round) valid = std::unexpected(round.error());
-    if (!weeks) valid = std::unexpected(weeks.error());
+    auto sequence = Unsigned(run, kSequenceAttribute);
+    if (!sequence || !Unsigned(run, kSeedAttribute) || !Unsigned(run, kDrawsAttribute)) {
+      valid = Fail("no sequence number: written by an earlier version");
+    } else {
+      sequence_ = *sequence;
+    }
   }
   if (!valid) {
     (void)SaveDocument::SetAside(scene().platform(), xmlPath_, valid.error().message);
@@ -42,27 +59,10 @@ void PlayerLiveData::Load() {
   lastRecord_.reset(**document);
 }
 
-void PlayerLiveData::AddSection(std::string name, std::function<void(pugi::xml_node)> save) {
-  sections_.push_back({std::move(name), std::move(save)});
-}
-
-std::optional<PlayerLiveData::Stamp> PlayerLiveData::CurrentStamp() const {
-  if (xmlPlayerStatData == nullptr) return std::nullopt;
-  const auto& rounds = xmlPlayerStatData->rounds;
-  return Stamp{static_cast<int>(rounds.size()),
-               rounds.empty() ? 0 : static_cast<int>(rounds.back()->size())};
-}
+void PlayerLiveData::AddSection(Section section) { sections_.push_back(std::move(section)); }
 
 std::optional<pugi::xml_node> PlayerLiveData::Restore(std::string_view name) const {
-  pugi::xml_node root = lastRecord_.document_element();
-  std::optional<Stamp> now = CurrentStamp();
-  if (!root || !now) return std::nullopt;
-  pugi::xml_node run = root.child(kRunElement);
-  if (run.attribute(kRoundAttribute).as_int(-1) != now->round ||
-      run.attribute(kWeeksAttribute).as_int(-1) != now->weeks) {
-    return std::nullopt;
-  }
-  pugi::xml_node section = root.child(std::string(name).c_str());
+  pugi::xml_node section = lastRecord_.document_element().child(std::string(name).c_str());
   if (!section) return std::nullopt;
   return section;
 }
@@ -72,25 +72,46 @@ void PlayerLiveData::BeginRun() {
   dirty_ = true;
 }
 
-std::expected<void, Error> PlayerLiveData::Write() {
-  std::optional<Stamp> stamp = CurrentStamp();
-  if (!running_ || !stamp) return {};
+void PlayerLiveData::RestoreRandom() {
+  pugi::xml_node run = lastRecord_.document_element().child(kRunElement);
+  auto seed = Unsigned(run, kSeedAttribute);
+  auto draws = Unsigned(run, kDrawsAttribute);
+  if (seed && draws) scene().platform().random.Restore({*seed, *draws});
+}
+
+std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) {
+  if (!running_) return {};
   pugi::xml_document record;
   pugi::xml_node root = record.append_child(kSaveFile.rootName.c_str());
   pugi::xml_node run = root.append_child(kRunElement);
-  XmlFields::AddInt(run, kRoundAttribute, stamp->round);
-  XmlFields::AddInt(run, kWeeksAttribute, stamp->weeks);
+  const Random::State random = scene().platform().random.state();
+  run.append_attribute(kSequenceAttribute).set_value(sequence_ + 1);
+  run.append_attribute(kSeedAttribute).set_value(random.seed);
+  run.append_attribute(kDrawsAttribute).set_value(random.draws);
   for (const Section& section : sections_) section.save(root.append_child(section.name.c_str()));
-  auto written = SaveDocument::WriteCiphered(xmlPath_, record);
+  auto written = SaveDocument::WriteCiphered(xmlPath_, record, durability);
   if (!written) {
-    Log::Errorf("{} not written: {}", kSaveFile.fileName, written.error().message);
+    if (!failed_) Log::Errorf("{} not written: {}", kSaveFile.fileName, written.error().message);
+    failed_ = true;
     return written;
   }
+  failed_ = false;
+  ++sequence_;
   lastRecord_.reset(record);
   dirty_ = false;
+  Derive(lastRecord_.document_element());
   return {};
 }
 
+void PlayerLiveData::Derive(const pugi::xml_node root) {
+  for (const Section& section : sections_) {
+    if (!section.derive) continue;
+    pugi::xml_node node = root.child(section.name.c_str());
+    if (node) section.derive(node);
+  }
+}
+
+// A failed commit is not tried again every frame: the save-failure notice offers the retry.
 void PlayerLiveData::EndOfFrame() {
-  if (dirty_ && !held_) (void)Write();
+  if (dirty_ && !held_ && !failed_) (void)Commit();
 }

@@ -1,15 +1,22 @@
-// The live record of the run in progress, "PlayerLiveData.xml" (ciphered like the other saves).
+// The commit record of the run in progress, "PlayerLiveData.xml" (ciphered like the other saves).
 //
-// The weekly snapshots only hold the state at each week's end; the live record holds everything
-// a run needs between them, so that quitting or killing the process loses nothing finished.
-// Each owning manager adds a named section with a save callback; at Continue it reads its
-// section back through Restore, which answers only when the record belongs to the run the
-// status file holds now (same round, same number of weekly snapshots), else the owner falls back
-// to the last snapshot. A record is written at the end of any frame in which MarkDirty was called,
-// and at once by Write (a slot finished, a part ended). While held (a slot being played out)
-// end-of-frame writes wait, so an interrupted slot plays again from its start.
+// Every step of a run (a finished slot, a part end, a week end, a rent payment, a popup the week
+// end waits on, a time leap, ...) is committed by one atomic write of this record, which holds
+// everything needed to continue, in one section per owning manager, under a sequence number.
+// The other stores of the run (the weekly files, the run's settings keys) are derived from it:
+// each section may name a derive step that brings its stores in line with a committed section.
+// It runs after every commit, and at start-up from the record on disk, so a store left behind or
+// ahead by a kill is rewritten from the record before anything reads it. See
+// docs/persistence.md.
+//
+// Commits are made at the end of any frame in which MarkDirty was called (surviving a killed
+// process) and at once by Commit (part and week ends ask for a power cut too). While held (a slot
+// being played out) end-of-frame commits wait, so an interrupted slot plays again from its start.
+// A commit that fails (a full disk) is not derived from, stops further commits and is reported
+// through commitFailed(); Commit() tries again.
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <optional>
@@ -20,55 +27,61 @@
 #include <pugixml.hpp>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/object.h"
 #include "state/save_document.h"
-
-class XmlPlayerStatusData;
 
 class PlayerLiveData : public Component {
  public:
   static inline const SaveFile kSaveFile{"PlayerLiveData.xml", "", "PLAYERLIVEDATA"};
 
-  // Link: the status file, whose current round and snapshot count identify the run.
-  XmlPlayerStatusData* xmlPlayerStatData = nullptr;
-
-  void Awake() override;
-  void OnApplicationQuit() override;
-
-  // Adds a section; `save` fills its element (attributes and children) at every write.
-  void AddSection(std::string name, std::function<void(pugi::xml_node)> save);
-  // The section as last written, when that record belongs to the current run; else nullopt.
-  std::optional<pugi::xml_node> Restore(std::string_view name) const;
-
-  // A run was set up (new game or continue): from now on changes are written.
-  void BeginRun();
-  // Something the record holds changed: written at the end of this frame (unless held).
-  void MarkDirty() { dirty_ = true; }
-  // Holds end-of-frame writes while a slot plays out; releasing leaves the changes dirty.
-  void SetHeld(bool held) { held_ = held; }
-  // Writes the record now (when a run is set up); a failure is logged and retried next frame.
-  std::expected<void, Error> Write();
-
-  bool dirty() const { return dirty_; }
-
- private:
+  // One manager's part of the record.
   struct Section {
     std::string name;
+    // Fills the section (attributes and children) from the owner's memory at every commit.
     std::function<void(pugi::xml_node)> save;
-  };
-  struct Stamp {
-    int round = 0;
-    int weeks = 0;
+    // Brings the stores derived from this section in line with a committed one; may be empty.
+    std::function<void(pugi::xml_node)> derive;
   };
 
+  void Awake() override;
+  // First frame, before any window reads a store: the derived stores are repaired from the
+  // record on disk.
+  void Start() override;
+  void OnApplicationQuit() override;
+
+  void AddSection(Section section);
+  // The section as last committed (or read at start-up); nullopt when there is no record.
+  std::optional<pugi::xml_node> Restore(std::string_view name) const;
+  // Whether a committed record was found at start-up or has been written since.
+  bool HasRecord() const { return bool(lastRecord_.document_element()); }
+  uint64_t sequence() const { return sequence_; }
+
+  // A run was set up (new game or continue): from now on changes are committed.
+  void BeginRun();
+  // Continue: the random sequence goes on from where the record left it.
+  void RestoreRandom();
+  // Something the record holds changed: committed at the end of this frame (unless held).
+  void MarkDirty() { dirty_ = true; }
+  // Holds end-of-frame commits while a slot plays out; releasing leaves the changes dirty.
+  void SetHeld(bool held) { held_ = held; }
+  // Commits now (when a run is set up) and derives the stores.
+  std::expected<void, Error> Commit(Files::Durability durability = Files::Durability::kKill);
+
+  bool dirty() const { return dirty_; }
+  bool commitFailed() const { return failed_; }
+
+ private:
   void EndOfFrame();
-  std::optional<Stamp> CurrentStamp() const;
   void Load();
+  void Derive(const pugi::xml_node root);
 
   std::vector<Section> sections_;
-  pugi::xml_document lastRecord_;  // as read at start or as last written
+  pugi::xml_document lastRecord_;  // as read at start or as last committed
   std::filesystem::path xmlPath_;
+  uint64_t sequence_ = 0;
   bool running_ = false;
   bool dirty_ = false;
   bool held_ = false;
+  bool failed_ = false;
 };

@@ -1,10 +1,14 @@
 // A save file that keeps one list of weekly records per run ("round"), the last round being the
 // run in progress. The current round's list is one shared object: whoever holds it appends to
-// the file's last round, and SaveData of that same list only writes the file.
+// the file's last round. The file is a store derived from the run's commit record: its owner
+// changes the list in memory, and the record's derive step brings the file in line (Follow) and
+// writes it when it differs from what was last written (SaveIfChanged).
 #pragma once
 
+#include <algorithm>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,8 @@ class RoundsFile : public Component {
  public:
   using List = std::vector<Record>;
   using ListPtr = std::shared_ptr<List>;
+  // A run has 64 weeks: a round holding more was damaged, and the rest is not read.
+  static constexpr size_t kWeeksInRun = 64;
 
   std::vector<ListPtr> rounds;
   std::filesystem::path xmlPath;
@@ -38,6 +44,7 @@ class RoundsFile : public Component {
       Log::Errorf("{}: {}", Layout::kSaveFile.fileName, source.error().message);
       return;
     }
+    if (*source == SaveSource::kFile) NoteWritten();
     if (*source == SaveSource::kSeed && Layout::kWritesSeedOut) (void)Write();
   }
 
@@ -46,16 +53,56 @@ class RoundsFile : public Component {
 
   // `list` becomes the current round (replacing it, or the first round), then the file is written.
   std::expected<void, Error> SaveData(ListPtr list) {
+    SetCurrent(std::move(list));
+    return Write();
+  }
+
+  // `list` becomes the current round, in memory; the file follows at the next derive.
+  void SetCurrent(ListPtr list) {
     if (rounds.empty()) {
       rounds.push_back(std::move(list));
     } else {
       rounds.back() = std::move(list);
     }
-    return Write();
   }
 
-  // Opens a new empty round; written at the next save.
+  // Opens a new empty round, in memory.
   void AppendRound() { rounds.push_back(std::make_shared<List>()); }
+
+  // Brings the rounds in line with a committed run: `roundCount` rounds (at least one), the
+  // current one holding `count` records whose last ones are `window`. Records before the window
+  // that the file lost (a file set aside) are filled with the window's first, so the count holds.
+  void Follow(size_t roundCount, size_t count, const List& window) {
+    roundCount = std::max<size_t>(roundCount, 1);
+    if (rounds.size() > roundCount) rounds.resize(roundCount);
+    while (rounds.size() < roundCount) AppendRound();
+    List& current = *rounds.back();
+    const size_t first = count - std::min(count, window.size());
+    if (current.size() > count) current.resize(count);
+    if (current.size() < first && !window.empty()) {
+      Log::Warnf("{} lost weeks {} to {}; they are filled from week {}", Layout::kSaveFile.fileName,
+                 current.size() + 1, first, first + 1);
+      current.resize(first, window.front());
+    }
+    current.resize(std::max(current.size(), first));
+    for (size_t i = first; i < count; ++i) {
+      const Record& record = window[i - first];
+      if (i < current.size()) {
+        if (!(current[i] == record)) current[i] = record;
+      } else {
+        current.push_back(record);
+      }
+    }
+  }
+
+  // Writes the file when the rounds differ from what it holds.
+  std::expected<void, Error> SaveIfChanged() {
+    if (writtenRounds_ && rounds.size() == *writtenRounds_ && !rounds.empty() &&
+        *rounds.back() == writtenLast_) {
+      return {};
+    }
+    return Write();
+  }
 
   // The whole list of rounds as the plain inner XML of the file.
   std::string InnerXml() const {
@@ -74,6 +121,11 @@ class RoundsFile : public Component {
     for (pugi::xml_node set : XmlFields::Elements(root)) {
       auto list = std::make_shared<List>();
       for (pugi::xml_node item : XmlFields::Elements(set)) {
+        if (list->size() == kWeeksInRun) {
+          Log::Warnf("{}: a round holds more than {} weeks; the rest is not read",
+                     Layout::kSaveFile.fileName, kWeeksInRun);
+          break;
+        }
         auto record = Layout::Read(item);
         if (!record) return std::unexpected(record.error());
         list->push_back(std::move(*record));
@@ -89,7 +141,21 @@ class RoundsFile : public Component {
         SaveDocument::WriteCipheredInner(xmlPath, Layout::kSaveFile.rootName, InnerXml());
     if (!written) {
       Log::Errorf("{} not written: {}", Layout::kSaveFile.fileName, written.error().message);
+      return written;
     }
+    NoteWritten();
     return written;
   }
+
+  // Earlier rounds never change once a later one exists, so the count and a copy of the last
+  // round tell whether the file is behind.
+  void NoteWritten() {
+    writtenRounds_ = rounds.size();
+    writtenLast_ = rounds.empty() ? List() : *rounds.back();
+  }
+
+  // What the file on disk holds: its round count (none while no file was read or written) and a
+  // copy of its last round.
+  std::optional<size_t> writtenRounds_;
+  List writtenLast_;
 };

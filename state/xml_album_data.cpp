@@ -1,6 +1,8 @@
 // Loading and saving the two album files.
 #include "state/xml_album_data.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/log.h"
@@ -140,6 +142,7 @@ void XmlAlbumData::LoadIllust(Platform& platform) {
                           std::string(kIllustRoot), true};
   LoadAlbumFile<std::vector<EventIllustData>>(platform, saveFile, ReadIllust, Write2Pro,
                                               eventIllustList);
+  writtenIllust_ = eventIllustList;
 }
 
 void XmlAlbumData::Awake() {
@@ -154,5 +157,28 @@ std::expected<void, Error> XmlAlbumData::SaveData(const EventProcessSets& inputD
 
 std::expected<void, Error> XmlAlbumData::SaveData2(const std::vector<EventIllustData>& inputData) {
   if (&inputData != &eventIllustList) eventIllustList = inputData;
-  return Write2Pro(eventIllustList, xmlPath2);
+  auto written = Write2Pro(eventIllustList, xmlPath2);
+  if (written) writtenIllust_ = eventIllustList;
+  return written;
+}
+
+std::expected<void, Error> XmlAlbumData::SaveData2IfChanged() {
+  if (eventIllustList == writtenIllust_) return {};
+  return SaveData2(eventIllustList);
+}
+
+std::array<int, XmlAlbumData::kMainEndingEntries> XmlAlbumData::MainEndingCounts() const {
+  std::array<int, kMainEndingEntries> counts{};
+  if (eventIllustList.empty()) return counts;
+  const EventIllustData& page = eventIllustList.front();
+  std::copy(page.EventIllust.begin(), page.EventIllust.end(), counts.begin());
+  counts.back() = page.SeasonIllust[0];
+  return counts;
+}
+
+void XmlAlbumData::SetMainEndingCounts(const std::array<int, kMainEndingEntries>& counts) {
+  if (eventIllustList.empty()) return;
+  EventIllustData& page = eventIllustList.front();
+  std::copy(counts.begin(), counts.end() - 1, page.EventIllust.begin());
+  page.SeasonIllust[0] = counts.back();
 }

@@ -54,6 +54,14 @@ class XmlAlbumData : public Component {
   std::expected<void, Error> SaveData(const EventProcessSets& inputData);
   std::expected<void, Error> SaveData2(const std::vector<EventIllustData>& inputData);
 
+  // The counts of the main endings reached, page 0: EventIllust[0..4], then SeasonIllust[0].
+  // They change only with an ending, a step of a run, so the run's commit record carries them and
+  // the file follows it (SaveData2IfChanged); all zeros when the album has no page 0.
+  static constexpr size_t kMainEndingEntries = 6;
+  std::array<int, kMainEndingEntries> MainEndingCounts() const;
+  void SetMainEndingCounts(const std::array<int, kMainEndingEntries>& counts);
+  std::expected<void, Error> SaveData2IfChanged();
+
   // Layout readers below the root (seed or deciphered file) and ciphered writers.
   static std::expected<void, Error> ReadProcess(pugi::xml_node root, EventProcessSets& out);
   static std::expected<void, Error> ReadIllust(pugi::xml_node root,
@@ -71,4 +79,6 @@ class XmlAlbumData : public Component {
  private:
   void LoadProcess(Platform& platform);
   void LoadIllust(Platform& platform);
+
+  std::vector<EventIllustData> writtenIllust_;  // what the illustration file holds
 };

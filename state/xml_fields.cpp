@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/formats.h"
+#include "platform/log.h"
 
 namespace XmlFields {
 
@@ -36,6 +37,19 @@ std::expected<int, Error> Int(pugi::xml_node node, const char* name) {
                             attribute.value()));
   }
   return *value;
+}
+
+int InRange(int value, int lo, int hi, std::string_view what) {
+  if (value >= lo && value <= hi) return value;
+  const int kept = value < lo ? lo : hi;
+  Log::Warnf("{} is {}, outside {} to {}; taken as {}", what, value, lo, hi, kept);
+  return kept;
+}
+
+std::expected<int, Error> IntIn(pugi::xml_node node, const char* name, int lo, int hi) {
+  auto value = Int(node, name);
+  if (!value) return value;
+  return InRange(*value, lo, hi, fmt::format("{} {}", node.name(), name));
 }
 
 void AddInt(pugi::xml_node node, const char* name, int value) {

@@ -28,6 +28,12 @@ std::string Text(pugi::xml_node node, const char* name);
 // and attribute when it is missing or not a number.
 std::expected<int, Error> Int(pugi::xml_node node, const char* name);
 
+// `value` kept within [lo, hi]; a value outside is logged (naming `what`) and clamped.
+int InRange(int value, int lo, int hi, std::string_view what);
+
+// The integer attribute `name` as Int reads it, kept within [lo, hi] as InRange does.
+std::expected<int, Error> IntIn(pugi::xml_node node, const char* name, int lo, int hi);
+
 // Appends an integer attribute as decimal text (a leading '-' for negative values).
 void AddInt(pugi::xml_node node, const char* name, int value);
 

@@ -1,12 +1,37 @@
 // The weekly snapshot's attributes, read strictly and written in the file's order.
 #include "state/xml_player_status_data.h"
 
+#include <limits>
+#include <string_view>
+
+namespace {
+// What a run can reach: no rule caps the values, but far beyond these a save was damaged.
+constexpr int kMaxStatus = 999999;
+constexpr int kMaxCount = 999;
+constexpr int kMaxAffection = 999999;
+
+struct FieldRange {
+  int lo, hi;
+};
+
+FieldRange RangeOf(std::string_view name) {
+  constexpr int kAny = std::numeric_limits<int>::max();
+  if (name.starts_with("STORE")) return {0, 1};
+  if (name.starts_with("EVENT") || name.ends_with("COUNT")) return {0, kMaxCount};
+  if (name.starts_with("GOODFEELING")) return {-kMaxAffection, kMaxAffection};
+  if (name == "MONEY" || name == "INCOME" || name == "EXPENSES") return {-kAny - 1, kAny};
+  if (name == "CASH") return {0, 0};
+  return {0, kMaxStatus};
+}
+}  // namespace
+
 std::expected<PlayerStatuseData, Error> ReadStatusFields(pugi::xml_node node) {
   PlayerStatuseData record;
   std::expected<void, Error> result;
   ForEachStatusField(record, [&](const char* name, int& field) {
     if (!result) return;
-    auto value = XmlFields::Int(node, name);
+    const FieldRange range = RangeOf(name);
+    auto value = XmlFields::IntIn(node, name, range.lo, range.hi);
     if (value) {
       field = *value;
     } else {

@@ -35,13 +35,16 @@ class SettingsTest : public ::testing::Test {
   std::filesystem::path db = folder.path() / "settings.db";
 };
 
-TEST_F(SettingsTest, EverySetSurvivesAKillRightAfterIt) {
+TEST_F(SettingsTest, AFlushedFrameSurvivesAKillAndAnUnflushedOneIsLostWhole) {
   RunThenKill([&] {
     Settings settings(db);
     settings.SetInt("WeekNumber", 12);
     settings.SetFloat("BgmVolume", 0.25f);
     settings.SetString("PlayerName", "설화");
     settings.SetInt("WeekNumber", 13);  // the later write wins
+    ASSERT_TRUE(settings.Flush());
+    settings.SetInt("WeekNumber", 14);  // the next frame never ends
+    settings.SetString("PlayerName", "민지");
   });
   Settings reopened(db);
   EXPECT_TRUE(reopened.IsPersistent());
@@ -56,10 +59,12 @@ TEST_F(SettingsTest, DeletesSurviveAKillToo) {
     settings.SetInt("Money", 100);
     settings.SetInt("Cash", 5);
     settings.SetInt("Hint", 2);
+    settings.Flush();
   }
   RunThenKill([&] {
     Settings settings(db);
     settings.DeleteKey("Money");
+    settings.Flush();
   });
   {
     Settings reopened(db);
@@ -69,6 +74,7 @@ TEST_F(SettingsTest, DeletesSurviveAKillToo) {
   RunThenKill([&] {
     Settings settings(db);
     settings.DeleteAll();
+    settings.Flush();
   });
   Settings cleared(db);
   EXPECT_FALSE(cleared.HasKey("Cash"));
@@ -98,6 +104,7 @@ TEST_F(SettingsTest, GetOfAnotherTypeReturnsTheDefault) {
     settings.SetFloat("f", 1.5f);
     settings.SetString("s", "12");
     ExpectTypedValues(settings);
+    settings.Flush();
   }
   ExpectTypedValues(Settings(db));
 }
@@ -107,6 +114,7 @@ TEST_F(SettingsTest, ASetOfAnotherTypeReplacesTheValueAndItsType) {
     Settings settings(db);
     settings.SetInt("k", 3);
     settings.SetString("k", "three");
+    settings.Flush();
   }
   Settings reopened(db);
   EXPECT_EQ(reopened.GetInt("k", -1), -1);
@@ -123,6 +131,7 @@ TEST_F(SettingsTest, EdgeValuesRoundTripExactly) {
     settings.SetString("empty", "");
     settings.SetString("korean", longKorean);
     settings.SetString("", "empty key");
+    settings.Flush();
   }
   Settings reopened(db);
   EXPECT_EQ(reopened.GetInt("max"), INT_MAX);

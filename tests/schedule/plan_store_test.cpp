@@ -28,9 +28,9 @@ TEST(PlanStore, AStartedWeekendPartIsStoredUnderItsKeysAndComesBackOnContinue) {
   store.sunAm = "edu1_spe";
   store.sunPm = "fre1_hom";
   store.SetShceduleWeekendData();
+  d.RunFrames(1);
   EXPECT_EQ(d.platform().settings.GetString("SaturdayAm", ""), "fre2_sho");
   EXPECT_EQ(d.platform().settings.GetString("SaturdayPm", ""), "ptj2_mov");
-  d.RunFrames(1);
   d.Restart();
   ContinueRun(d);
   EXPECT_EQ(Store(d).inputData.weekData[10], "fre2_sho");
@@ -38,14 +38,13 @@ TEST(PlanStore, AStartedWeekendPartIsStoredUnderItsKeysAndComesBackOnContinue) {
   EXPECT_EQ(Store(d).inputData.weekData[13], "fre1_hom");
 }
 
-TEST(PlanStore, UnknownStoredCodesReadAsEmptySlots) {
+TEST(PlanStore, UnknownPlanCodesInTheRecordReadAsEmptySlots) {
   GameDriver d;
   NewRun(d);
   for (const char* bad : {"dat9_zzz", "<color=red>", "edu7_non", "3edu1_spe"}) {
-    d.platform().settings.SetString("MondayAm", bad);
-    d.platform().settings.SetString("MondayPm", std::string("1") + "edu2_flo");
-    // The live record is the newer source; without it the keys are read.
-    std::filesystem::remove(d.dataFolder() / "PlayerLiveData.xml");
+    Store(d).SetPlanSlot(0, bad);
+    Store(d).SetPlanSlot(1, std::string("1") + "edu2_flo");
+    d.RunFrames(1);
     d.Kill();
     ContinueRun(d);
     EXPECT_EQ(Store(d).inputData.weekData[0], "") << bad;
@@ -62,10 +61,10 @@ TEST(PlanStore, TheWeekEndAppendsTheRecordAndEmptiesTheKeys) {
   ASSERT_EQ(Store(d).playScheData->size(), 1u);
   EXPECT_EQ(Store(d).playScheData->back(), Week("1"));
   EXPECT_EQ(Store(d).inputData, PlayerScheduleData{});
+  d.RunFrames(1);
   for (const char* key : schedule::kPlanKeys) {
     EXPECT_EQ(d.platform().settings.GetString(key, "x"), "") << key;
   }
-  d.RunFrames(1);
   d.Restart();
   ContinueRun(d);
   ASSERT_EQ(Store(d).playScheData->size(), 1u) << "the record reached the file";
@@ -82,6 +81,7 @@ TEST(PlanStore, TimeLeapRewindsTheRecordsAndInTheWeekendPartTheWeekdayPlan) {
       {"three weeks from the weekend part", 5, 3, 1, true, 2},
       {"every week", 4, 4, 0, true, 0},
       {"one more than there are", 3, 4, 1, false, 3},
+      {"five, more than a leap undoes", 10, 5, 0, false, 10},
       {"none at all", 0, 1, 0, false, 0},
       {"zero weeks", 3, 0, 0, false, 3},
   };
@@ -93,6 +93,7 @@ TEST(PlanStore, TimeLeapRewindsTheRecordsAndInTheWeekendPartTheWeekdayPlan) {
     store.inputData.weekData[0] = "edu6_tea";
     EXPECT_EQ(store.SubPlayerScheduleDataByTimeleap(c.leap, c.weekendPending), c.done) << c.why;
     EXPECT_EQ(static_cast<int>(store.playScheData->size()), c.kept) << c.why;
+    d.RunFrames(1);
     if (c.done && c.weekendPending == 1) {
       const PlayerScheduleData rewound = Week(c.kept % 2 ? "2" : "0");
       for (int i = 0; i < 10; ++i) {

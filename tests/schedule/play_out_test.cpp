@@ -7,7 +7,9 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "shell/main_manger.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 #include "tests/schedule/schedule_fixture.h"
 
 namespace {
@@ -108,8 +110,31 @@ TEST(PlayOut, TheWeekEndAppendsOneRecordAndOneSnapshotWithTheOutcomeDigits) {
 
 namespace {
 
-// A stored position from another session (the live record gone) is kept within the pending part.
-TEST(PlayOut, AStalePositionOnContinueStaysInsideThePendingPart) {
+// The part flag and the position in the settings only mirror the commit record: when the record
+// is gone (set aside as unreadable, say), stale keys never reopen a part that has no plan.
+TEST(PlayOut, StaleKeysWithoutARecordNeverReopenAPart) {
+  GameDriver d;
+  NewRun(d);
+  Pick(d, kTenLessons);
+  Start(d);
+  Next(d);
+  Next(d);
+  Next(d);
+  ASSERT_EQ(d.platform().settings.GetInt("IsDoingSchedule"), 1);
+  ASSERT_EQ(d.platform().settings.GetInt("CurrentScheduleNum"), 1);
+  std::filesystem::remove(d.dataFolder() / "PlayerLiveData.xml");
+  d.Kill();
+  ContinueRun(d);
+  EXPECT_EQ(Planner(d).isDoingSchedule, 0);
+  EXPECT_EQ(PlayOut(d).currentSche, 0);
+  d.Get<MainManger>()->ScheduleWriteCondition();
+  d.RunFrames(1);
+  EXPECT_TRUE(d.IsActive(kPlanner));
+  EXPECT_FALSE(d.IsActive(kPlayOut));
+}
+
+// A position read from the record is kept within the part under way, or at its start when none.
+TEST(PlayOut, AnOutOfRangePositionInTheRecordStaysInsideThePendingPart) {
   const struct {
     int stored, weekendPending, doing, expected;
   } kCases[] = {{3, 1, 1, 10}, {14, 0, 1, 10}, {12, 1, 1, 12}, {7, 0, 0, 0},
@@ -117,12 +142,13 @@ TEST(PlayOut, AStalePositionOnContinueStaysInsideThePendingPart) {
   for (const auto& c : kCases) {
     GameDriver d;
     NewRun(d);
+    Data(d).SetDayOrEnd(c.weekendPending);
+    for (int i = 0; i < schedule::kSlotCount; ++i) Store(d).SetPlanSlot(i, "edu4_hea");
+    Planner(d).isDoingSchedule = c.doing;
+    PlayOut(d).currentSche = c.stored;
+    d.Get<PlayerLiveData>()->MarkDirty();
     d.RunFrames(1);
-    std::filesystem::remove(d.dataFolder() / "PlayerLiveData.xml");
     d.Kill();
-    d.platform().settings.SetInt("CurrentScheduleNum", c.stored);
-    d.platform().settings.SetInt("DayOrEnd", c.weekendPending);
-    d.platform().settings.SetInt("IsDoingSchedule", c.doing);
     ContinueRun(d);
     EXPECT_EQ(PlayOut(d).currentSche, c.expected) << c.stored << " " << c.weekendPending;
   }

@@ -151,25 +151,35 @@ TEST_F(Ending, BackToTheTitleStartsANewEmptyRoundWithContinueOff) {
 
 namespace {
 
-TEST(EndingResume, ARunQuitOnItsEndingContinuesOnItsEndingAndCountsItOnce) {
-  GameDriver d;
+void NewGameFromTheTitle(GameDriver& d) {
   d.RunSeconds(3);
   d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
   d.Tap("Canvas/TitleWindow/StartButton");
   d.Tap("Canvas/TitleWindow/StartPopup/Panel/NewGameButton");
   d.RunSeconds(2.2);
+}
+
+bool ContinueFromTheTitle(GameDriver& d) {
+  d.RunSeconds(3);
+  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
+  d.Tap("Canvas/TitleWindow/StartButton");
+  if (!d.Tap("Canvas/TitleWindow/StartPopup/Panel/ContinueButton")) return false;
+  d.RunSeconds(2.2);
+  return true;
+}
+
+TEST(EndingResume, ARunQuitOnItsEndingContinuesOnItsEndingAndCountsItOnce) {
+  GameDriver d;
+  NewGameFromTheTitle(d);
   auto* data = d.Get<DataController>();
   data->SetLossCount(2);
   data->SavePlayerDataByWeekend();
   int album = d.Get<XmlAlbumData>()->GetData2()[0].EventIllust[1];
   d.Get<MainManger>()->CheckEndingFunc(false);
   ASSERT_TRUE(d.IsActive("Canvas/EndingWindow"));
+  d.RunFrames(1);  // the week end is committed with its ending
   d.Kill();
-  d.RunSeconds(3);
-  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
-  d.Tap("Canvas/TitleWindow/StartButton");
-  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/StartPopup/Panel/ContinueButton"));
-  d.RunSeconds(2.2);
+  ASSERT_TRUE(ContinueFromTheTitle(d));
   EXPECT_TRUE(d.IsActive("Canvas/EndingWindow"));
   EXPECT_EQ(d.Get<EndingManager>()->endingNum, kEndingDebt);
   EXPECT_EQ(d.Get<XmlAlbumData>()->GetData2()[0].EventIllust[1], album + 1);
@@ -177,7 +187,24 @@ TEST(EndingResume, ARunQuitOnItsEndingContinuesOnItsEndingAndCountsItOnce) {
   d.Restart();
   d.RunSeconds(3);
   EXPECT_FALSE(d.Get<TitleManager>()->b_ContinueGame->interactable);
-  EXPECT_FALSE(d.platform().settings.HasKey(EndingManager::kPendingEndingKey));
+  EXPECT_EQ(d.Get<XmlAlbumData>()->GetData2()[0].EventIllust[1], album + 1);
+}
+
+// Killed inside the frame that reached the ending, nothing of that week end was committed: the
+// album has not counted an ending the run will reach again.
+TEST(EndingResume, AKillBeforeTheEndingIsCommittedCountsNothing) {
+  GameDriver d;
+  NewGameFromTheTitle(d);
+  auto* data = d.Get<DataController>();
+  data->SetLossCount(2);
+  data->SavePlayerDataByWeekend();
+  const int album = d.Get<XmlAlbumData>()->GetData2()[0].EventIllust[1];
+  d.Get<MainManger>()->CheckEndingFunc(false);
+  d.Kill();
+  EXPECT_EQ(d.Get<XmlAlbumData>()->GetData2()[0].EventIllust[1], album);
+  ASSERT_TRUE(ContinueFromTheTitle(d));
+  EXPECT_FALSE(d.IsActive("Canvas/EndingWindow"));
+  EXPECT_EQ(d.Get<DataController>()->GetLossCount(), 0);
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ TEST_F(DataControllerTest, BoundsAndSaturation) {
   EXPECT_EQ(data.GetEvent(-1), 0);
 }
 
-TEST_F(DataControllerTest, SettersStoreTheirKeys) {
+// The run's keys mirror what the frame's commit holds; a paid value's key is its own.
+TEST_F(DataControllerTest, TheRunsSettingsKeysFollowTheCommit) {
+  data.ClearDataControllerData();
   data.SetWeekNum(12);
   data.AddDayOrEnd(1);
   data.SetPlayerName("하늘");
@@ -107,6 +109,8 @@ TEST_F(DataControllerTest, SettersStoreTheirKeys) {
   data.AddResume(2);
   data.SetMoney(-7);
   Settings& s = run.platform.settings;
+  EXPECT_EQ(s.GetInt("WeekNumber"), 0) << "not before the commit";
+  run.Frame();
   EXPECT_EQ(s.GetInt("WeekNumber"), 12);
   EXPECT_EQ(s.GetInt("DayOrEnd"), 1);
   EXPECT_EQ(s.GetString("PlayerName"), "하늘");
@@ -141,10 +145,11 @@ TEST_F(DataControllerTest, NewGameNumbersKeepTheItemCounts) {
   EXPECT_EQ(data.BuildSnapshot(), (PlayerStatuseData{80, 80, 10, 5, 10, 5, 0, 0, 500000}));
   EXPECT_EQ(data.GetWeekNum(), 0);
   EXPECT_EQ(data.GetDayOrEnd(), 0);
-  EXPECT_EQ(run.platform.settings.GetInt("DayOrEnd"), 0);
   EXPECT_EQ(data.GetResume(), 2);
   EXPECT_EQ(data.GetSkipAds(), 3);
-  EXPECT_EQ(data.GetPlayerName(), "하늘");
+  EXPECT_EQ(data.GetPlayerName(), "설화") << "the new run is named at its name input";
+  run.Frame();
+  EXPECT_EQ(run.platform.settings.GetInt("DayOrEnd"), 0);
   EXPECT_TRUE(Files::Exists(folders.File("PlayerStatuseData.xml")));
 }
 
@@ -182,17 +187,21 @@ TEST_F(DataControllerTest, DeveloperButtons) {
 }
 #endif
 
-TEST(DataControllerContinue, WithoutSnapshotsTakesTheNewGameNumbersAndTheStoredPart) {
+// Without a commit record (an earlier version's run) the run goes on from the start of the week
+// after its last snapshot: here none, so the new-game numbers in the weekday part.
+TEST(DataControllerContinue, WithoutARecordStartsTheWeekAfterTheLastSnapshot) {
   StateRuns runs;
   runs.run->platform.settings.SetInt("DayOrEnd", 1);
   runs.run->platform.settings.SetInt("WeekNumber", 9);
+  runs.run->platform.settings.Flush();
   runs.Restart();
   runs.data().InitDataControllerData();
   EXPECT_EQ(runs.data().GetStrength(), 80);
   EXPECT_EQ(runs.data().GetMoney(), 500000);
   EXPECT_EQ(runs.data().GetWeekNum(), 0);
+  runs.run->Frame();
   EXPECT_EQ(runs.run->platform.settings.GetInt("WeekNumber"), 0);
-  EXPECT_EQ(runs.data().GetDayOrEnd(), 1);
+  EXPECT_EQ(runs.data().GetDayOrEnd(), 0);
   // The name was never confirmed: the run goes on with the default name.
   EXPECT_EQ(runs.data().GetPlayerName(), "설화");
 }
@@ -202,6 +211,7 @@ TEST(DataControllerContinue, CreationReadsTheThreeStoredSettings) {
   runs.run->platform.settings.SetInt("WasPlaying", 1);
   runs.run->platform.settings.SetInt("PlayRound", 3);
   runs.run->platform.settings.SetInt("IsRoomExtend", 1);
+  runs.run->platform.settings.Flush();
   runs.Restart();
   EXPECT_EQ(runs.data().GetWasPlaying(), 1);
   EXPECT_EQ(runs.data().GetPlayRound(), 3);

@@ -98,6 +98,7 @@ TEST_F(PlayedWeeks, WeekendAppendsAndRentReplacesTheLastSnapshot) {
   ASSERT_EQ(data().playerStatusList->size(), 4u);
   EXPECT_EQ(data().playerStatusList->back().Money, 500000 + 4000 - 300000);
   EXPECT_EQ(data().playerStatusList->back().Cash, 0);
+  runs.run->Frame();  // the payment is committed and the file follows
   runs.Kill();
   ASSERT_EQ(runs.run->status->GetData()->size(), 4u);
   EXPECT_EQ(runs.run->status->GetData()->back().Money, 204000);
@@ -105,7 +106,7 @@ TEST_F(PlayedWeeks, WeekendAppendsAndRentReplacesTheLastSnapshot) {
 
 TEST_F(PlayedWeeks, ASnapshotKeepsEveryNumberAndAKilledRunGetsThemBack) {
   PlayerStatuseData numbers{11, 12, 13, 14, 15, 16, 17, 18, 19000, 0, 21000, 22000, 3, 1};
-  numbers.Store = {31, 32, 33, 34};
+  numbers.Store = {1, 0, 1, 1};
   numbers.Event = {41, 42, 43, 44, 45, 46};
   numbers.GoodFeeling = {51, 52, 53, 54, 55, 56};
   int* live[] = {&data().m_Strength, &data().m_Mental,   &data().m_Dexterity,
@@ -145,8 +146,9 @@ struct LeapCase {
 TEST_F(PlayedWeeks, TimeLeapInTheWeekdayPart) {
   PlayWeeks(5);
   const LeapCase cases[] = {
-      {5, 0, false, 85}, {5, 6, false, 85}, {5, -1, false, 85},
-      {5, 1, true, 84},  {4, 4, true, 80},  // every week: the new-game numbers
+      {5, 0, false, 85},  {5, 6, false, 85},
+      {5, -1, false, 85}, {5, 5, false, 85},  // at most four weeks back, however many are finished
+      {5, 1, true, 84},   {4, 4, true, 80},   // every week: the new-game numbers
   };
   for (const LeapCase& c : cases) {
     ASSERT_EQ(static_cast<int>(data().playerStatusList->size()), c.weeks) << c.leap;
@@ -207,6 +209,7 @@ TEST_F(PlayedWeeks, AnEndingOpensANewRoundAndEndsTheRun) {
   PlayWeeks(64);
   data().SetNextRoundStatusData();
   EXPECT_EQ(data().GetWasPlaying(), 0);
+  runs.run->Frame();
   EXPECT_EQ(runs.run->platform.settings.GetInt("WasPlaying"), 0);
   runs.Kill();
   ASSERT_EQ(runs.run->status->rounds.size(), 2u);

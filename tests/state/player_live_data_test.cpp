@@ -1,5 +1,5 @@
-// The live record: Continue restores the numbers exactly, a kill loses at most the change under
-// way, and a record that does not belong to the run on file is never used.
+// The commit record: Continue restores the numbers exactly, a kill loses at most the change under
+// way, the weekly file follows the record wherever a kill left it, and the record stays small.
 #include "state/player_live_data.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@ class LiveRecord : public testing::Test {
  protected:
   StateRuns runs;
   DataController& data() { return runs.data(); }
+  std::filesystem::path StatusFile() const { return runs.folders.File("PlayerStatuseData.xml"); }
+  std::filesystem::path RecordFile() const { return runs.folders.File("PlayerLiveData.xml"); }
 
   void SetUp() override {
     data().ClearDataControllerData();
@@ -28,6 +30,13 @@ class LiveRecord : public testing::Test {
     data().AddEvent(1, 2);
     data().AddResume(1);
     data().AddSickCount(1);
+  }
+  void EndWeek() {
+    data().AddStrength(1);
+    data().SavePlayerDataByWeekday();
+    data().AddMoney(1000);
+    data().SavePlayerDataByWeekend();
+    runs.run->Frame();
   }
   void Continue() { data().InitDataControllerData(); }
 };
@@ -48,6 +57,7 @@ TEST_F(LiveRecord, ContinueAfterARestartRestoresEveryNumberExactly) {
   EXPECT_EQ(data().GetResume(), 1);
   EXPECT_EQ(data().GetCharm(), 17);
   EXPECT_EQ(data().GetMoney(), 500000 - 12345);
+  EXPECT_EQ(data().feelingOrder, "000100") << "하민 reached 100 first";
 }
 
 TEST_F(LiveRecord, AKillLosesOnlyTheChangeOfTheUnfinishedFrame) {
@@ -60,7 +70,7 @@ TEST_F(LiveRecord, AKillLosesOnlyTheChangeOfTheUnfinishedFrame) {
   EXPECT_EQ(data().GetMoney(), 500000);
 }
 
-TEST_F(LiveRecord, ASlotPlayingOutIsNotWrittenUntilItFinishes) {
+TEST_F(LiveRecord, ASlotPlayingOutIsNotCommittedUntilItFinishes) {
   runs.run->live->SetHeld(true);
   data().AddStrength(5);
   runs.run->Frame();
@@ -71,7 +81,7 @@ TEST_F(LiveRecord, ASlotPlayingOutIsNotWrittenUntilItFinishes) {
   runs.run->live->SetHeld(true);
   data().AddStrength(5);
   runs.run->Frame();
-  ASSERT_TRUE(runs.run->live->Write());  // the slot finished
+  ASSERT_TRUE(runs.run->live->Commit());  // the slot finished
   runs.run->live->SetHeld(false);
   runs.Kill();
   Continue();
@@ -89,38 +99,51 @@ TEST_F(LiveRecord, NothingOverwritesTheRecordBeforeTheRunIsSetUp) {
   EXPECT_EQ(data().GetCharm(), 17);
 }
 
-TEST_F(LiveRecord, ARecordOfAnotherRunIsNotUsed) {
-  data().AddStrength(10);
-  runs.run->Frame();
-  // The week ends on file, and the process dies before the live record follows.
-  data().SavePlayerDataByWeekend();
-  data().AddStrength(10);
-  data().SavePlayerDataByWeekend();
+// A kill between the commit and the status file's write leaves the file a week behind; a commit
+// that never happened leaves it a week ahead. Either way the next start brings it in line.
+TEST_F(LiveRecord, TheStatusFileFollowsTheRecordFromBehindAndFromAhead) {
+  EndWeek();
+  const std::string oneWeek = ReadFile(StatusFile());
+  EndWeek();
+  const PlayerStatuseData second = data().playerStatusList->back();
+  WriteFile(StatusFile(), oneWeek);
   runs.Kill();
-  Continue();
-  EXPECT_EQ(data().GetStrength(), 100) << "the last weekly snapshot, not the older live record";
-  EXPECT_EQ(data().playerStatusList->size(), 2u);
+  runs.run->Frame();  // the first frame, before any window reads a store
+  ASSERT_EQ(runs.run->status->GetData()->size(), 2u) << "repaired as the game starts";
+  EXPECT_EQ(runs.run->status->GetData()->back(), second);
+  EXPECT_NE(ReadFile(StatusFile()), oneWeek);
 
-  // A new game replaces the round: an old record must not come back.
-  data().AddStrength(10);
-  runs.run->Frame();
-  data().ClearDataControllerData();
-  runs.Kill();
+  const std::string twoWeeksRecord = ReadFile(RecordFile());
   Continue();
-  EXPECT_EQ(data().GetStrength(), 80);
+  runs.run->Frame();
+  EndWeek();
+  WriteFile(RecordFile(), twoWeeksRecord);
+  runs.Kill();
+  runs.run->Frame();
+  ASSERT_EQ(runs.run->status->GetData()->size(), 2u);
+  Continue();
+  EXPECT_EQ(data().BuildSnapshot(), second);
 }
 
 TEST_F(LiveRecord, AnUnreadableRecordIsSetAsideAndTheSnapshotUsed) {
   data().AddStrength(3);
   data().SavePlayerDataByWeekend();
   runs.run->Frame();
-  auto path = runs.folders.File("PlayerLiveData.xml");
-  std::string text = ReadFile(path);
-  WriteFile(path, text.substr(0, text.size() - 20));
+  std::string text = ReadFile(RecordFile());
+  WriteFile(RecordFile(), text.substr(0, text.size() - 20));
   runs.Kill();
-  EXPECT_FALSE(Files::Exists(path));
+  EXPECT_FALSE(Files::Exists(RecordFile()));
+  EXPECT_EQ(runs.run->platform.setAside.size(), 1u);
   Continue();
   EXPECT_EQ(data().GetStrength(), 83);
+}
+
+TEST_F(LiveRecord, TheRecordDoesNotGrowWithTheRun) {
+  for (int week = 0; week < 5; ++week) EndWeek();
+  const size_t early = ReadFile(RecordFile()).size();
+  for (int week = 5; week < 63; ++week) EndWeek();
+  const size_t late = ReadFile(RecordFile()).size();
+  EXPECT_LT(late, early + early / 10) << early << " bytes at week 5, " << late << " at week 63";
 }
 
 }  // namespace

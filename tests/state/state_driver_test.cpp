@@ -210,6 +210,7 @@ TEST(StateInTheGame, ACorruptedStatusFileIsKeptAsideAndTheRunGoesOnFromTheSeed) 
     EXPECT_EQ(Data(d).GetStrength(), 80) << c.name;
     EXPECT_EQ(Data(d).GetMoney(), 500000) << c.name;
     Data(d).SavePlayerDataByWeekend();
+    d.RunFrames(1);
     EXPECT_TRUE(Files::Exists(d.dataFolder() / "PlayerStatuseData.xml")) << c.name;
   }
 }

@@ -14,7 +14,6 @@ StateRun::StateRun(const StateFolders& folders)
   schedule = scene.Create("XmlPlayerScheduleData", managers)->AddComponent<XmlPlayerScheduleData>();
   live = scene.Create("PlayerLiveData", managers)->AddComponent<PlayerLiveData>();
   data = scene.Create("DataController", managers)->AddComponent<DataController>();
-  live->xmlPlayerStatData = status;
   data->xmlPlayerStatData = status;
   data->liveData = live;
   scene.AwakeAll();

@@ -1,0 +1,167 @@
+// DataController's section of the commit record: the numbers, the run's progress, the weekday-end
+// copies and the last weeks' snapshots; read back at Continue; and the stores that follow it (the
+// status file, the run's settings keys).
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "state/data_controller.h"
+#include "state/player_live_data.h"
+#include "state/xml_fields.h"
+
+namespace {
+
+constexpr const char* kWeekdayEndElement = "WEEKDAYEND";
+constexpr const char* kWeekdayEndsElement = "WEEKDAYENDS";
+constexpr const char* kSnapshotsElement = "SNAPSHOTS";
+constexpr const char* kWeekAttribute = "WEEK";
+constexpr const char* kRoundsAttribute = "ROUNDS";
+constexpr const char* kWeeksAttribute = "WEEKS";
+constexpr int kMaxRounds = 100000;
+constexpr int kMaxCount = 999;
+// Snapshots the record keeps: those a leap of the longest kind needs (the week before the one
+// returned to holds its starting numbers).
+constexpr int kKeptSnapshots = DataController::kLeapWeeks + 1;
+
+struct CountField {
+  const char* attribute;
+  int DataController::*field;
+  int lo, hi;
+};
+// The run's counts and progress the record keeps besides the snapshot fields.
+constexpr CountField kRunFields[] = {
+    {"RESUME", &DataController::m_Resume, 0, kMaxCount},
+    {"SKIPADS", &DataController::m_Skip_Ads, 0, kMaxCount},
+    {"SKIPCASH", &DataController::m_Skip_Cash, 0, kMaxCount},
+    {"WASPLAYING", &DataController::wasPlaying, 0, 1},
+    {"PLAYROUND", &DataController::playRound, 0, kMaxRounds},
+    {"WEEKNUMBER", &DataController::weekNum, 0, kMaxRounds},
+    {"DAYOREND", &DataController::dayOrEnd, 0, 1},
+};
+
+// The settings keys that mirror the run, and where their values stand in the section.
+struct MirroredInt {
+  const char* key;
+  const char* attribute;
+};
+constexpr MirroredInt kMirroredInts[] = {
+    {"Money", "MONEY"},           {"Resume", "RESUME"},         {"SkipAds", "SKIPADS"},
+    {"SkipCash", "SKIPCASH"},     {"WasPlaying", "WASPLAYING"}, {"PlayRound", "PLAYROUND"},
+    {"WeekNumber", "WEEKNUMBER"}, {"DayOrEnd", "DAYOREND"},
+};
+
+bool ValidContactOrder(std::string_view order) {
+  return order.size() == static_cast<size_t>(DataController::kCharacterCount) &&
+         std::ranges::all_of(order, [](char c) { return c >= '0' && c <= '7'; });
+}
+
+// The snapshots of a section: the last weeks of the run, `first` the index of the first.
+std::expected<PlayerStatusList, Error> ReadSnapshots(pugi::xml_node list) {
+  PlayerStatusList read;
+  for (pugi::xml_node item : XmlFields::Elements(list)) {
+    auto snapshot = ReadStatusFields(item);
+    if (!snapshot) return std::unexpected(snapshot.error());
+    read.push_back(*snapshot);
+  }
+  return read;
+}
+
+}  // namespace
+
+void DataController::SaveLiveSection(pugi::xml_node section) const {
+  WriteStatusFields(section, BuildSnapshot());
+  for (const CountField& count : kRunFields) {
+    XmlFields::AddInt(section, count.attribute, this->*count.field);
+  }
+  XmlFields::AddText(section, "NAME", playerName);
+  XmlFields::AddText(section, "FEELINGORDER", feelingOrder);
+  const int rounds =
+      xmlPlayerStatData != nullptr ? static_cast<int>(xmlPlayerStatData->rounds.size()) : 1;
+  const int weeks = static_cast<int>(playerStatusList->size());
+  XmlFields::AddInt(section, kRoundsAttribute, rounds);
+  XmlFields::AddInt(section, kWeeksAttribute, weeks);
+  WriteStatusFields(section.append_child(kWeekdayEndElement), tmpPlayerStatus);
+  pugi::xml_node snapshots = section.append_child(kSnapshotsElement);
+  for (int week = std::max(0, weeks - kKeptSnapshots); week < weeks; ++week) {
+    WriteStatusFields(snapshots.append_child("item"),
+                      (*playerStatusList)[static_cast<size_t>(week)]);
+  }
+  pugi::xml_node copies = section.append_child(kWeekdayEndsElement);
+  for (const auto& [week, copy] : weekdayEnds) {
+    if (week < weeks - kLeapWeeks) continue;
+    pugi::xml_node item = copies.append_child("item");
+    XmlFields::AddInt(item, kWeekAttribute, week);
+    WriteStatusFields(item, copy);
+  }
+}
+
+bool DataController::RestoreLiveSection() {
+  if (liveData == nullptr) return false;
+  std::optional<pugi::xml_node> section = liveData->Restore(kLiveSection);
+  if (!section) return false;
+  auto numbers = ReadStatusFields(*section);
+  auto weekdayEnd = ReadStatusFields(section->child(kWeekdayEndElement));
+  std::expected<void, Error> read = !numbers      ? std::unexpected(numbers.error())
+                                    : !weekdayEnd ? std::unexpected(weekdayEnd.error())
+                                                  : std::expected<void, Error>();
+  std::map<int, PlayerStatuseData> copies;
+  for (pugi::xml_node item : XmlFields::Elements(section->child(kWeekdayEndsElement))) {
+    if (!read) break;
+    auto week = XmlFields::IntIn(item, kWeekAttribute, 0, kLastWeek);
+    auto copy = ReadStatusFields(item);
+    if (!week || !copy) {
+      read = std::unexpected(!week ? week.error() : copy.error());
+      break;
+    }
+    copies[*week] = *copy;
+  }
+  int counts[std::size(kRunFields)] = {};
+  for (size_t i = 0; read && i < std::size(kRunFields); ++i) {
+    const CountField& f = kRunFields[i];
+    auto value = XmlFields::IntIn(*section, f.attribute, f.lo, f.hi);
+    if (value) {
+      counts[i] = *value;
+    } else {
+      read = std::unexpected(value.error());
+    }
+  }
+  if (!read) {
+    Log::Warnf("the record of the numbers is unreadable ({}); taking the last snapshot",
+               read.error().message);
+    return false;
+  }
+  ApplySnapshot(*numbers);
+  tmpPlayerStatus = *weekdayEnd;
+  weekdayEnds = std::move(copies);
+  for (size_t i = 0; i < std::size(kRunFields); ++i) this->*kRunFields[i].field = counts[i];
+  playerName = XmlFields::Text(*section, "NAME");
+  if (playerName.empty()) playerName = kDefaultName;
+  feelingOrder = XmlFields::Text(*section, "FEELINGORDER");
+  if (!ValidContactOrder(feelingOrder)) {
+    Log::Warnf("contact order \"{}\" is not six places from 0 to 7; starting again", feelingOrder);
+    feelingOrder = kNoContactOrder;
+  }
+  return true;
+}
+
+// The status file holds every week of every round; the record the last weeks of this one. The
+// file is brought in line with the record (behind after a kill, ahead of a commit that never
+// came), then the run's settings keys are mirrored.
+void DataController::DeriveLiveSection(pugi::xml_node section) {
+  auto rounds = XmlFields::IntIn(section, kRoundsAttribute, 1, kMaxRounds);
+  auto weeks = XmlFields::IntIn(section, kWeeksAttribute, 0, kLastWeek);
+  auto window = ReadSnapshots(section.child(kSnapshotsElement));
+  if (rounds && weeks && window && xmlPlayerStatData != nullptr) {
+    xmlPlayerStatData->Follow(static_cast<size_t>(*rounds), static_cast<size_t>(*weeks), *window);
+    (void)xmlPlayerStatData->SaveIfChanged();
+  } else {
+    Log::Warn("the status file cannot follow an unreadable record of the numbers");
+  }
+  for (const MirroredInt& mirror : kMirroredInts) {
+    settings().SetInt(mirror.key, section.attribute(mirror.attribute).as_int(0));
+  }
+  settings().SetString("PlayerName", XmlFields::Text(section, "NAME"));
+  settings().SetString("FeelingOrder", XmlFields::Text(section, "FEELINGORDER"));
+}
