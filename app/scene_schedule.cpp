@@ -67,4 +67,5 @@ void LinkScheduleScene(Scene& scene) {
   playOut->logBoard = log;
 
   log->dataC = data;
+  log->liveData = live;
 }

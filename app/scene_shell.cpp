@@ -81,6 +81,7 @@ void LinkMain(Scene& scene, MainManger& m) {
   m.soundM = scene.FindComponent<SoundManager>();
   m.xmlRoomItemData = scene.FindComponent<XmlRoomItemData>();
   m.xmlGameItemData = scene.FindComponent<XmlGameItemData>();
+  m.liveData = scene.FindComponent<PlayerLiveData>();
   if (m.scheM != nullptr) m.scheduleDoingWindow = m.scheM->scheduleDoingWindow;
   // The room behind the play-out is drawn from the items in use like the main screen's.
   if (m.scheDoingM != nullptr && m.scheDoingM->myRoomBaseImage != nullptr) {

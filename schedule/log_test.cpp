@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "platform/ui_helpers.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 
 namespace {
 
@@ -16,7 +17,30 @@ constexpr float kBottomMargin = 20;  // below the last one
 
 }  // namespace
 
+void LogTest::Awake() {
+  if (liveData == nullptr) return;
+  liveData->AddSection({kLiveSection,
+                        [this](pugi::xml_node section) {
+                          for (const auto& [name, line] : logLines) {
+                            pugi::xml_node item = section.append_child("line");
+                            item.append_attribute("name").set_value(name.c_str());
+                            item.append_attribute("text").set_value(line.c_str());
+                          }
+                        },
+                        {}});
+}
+
 void LogTest::Start() { playerName = settings().GetString("PlayerName", ""); }
+
+void LogTest::RestoreLogBoard() {
+  ClearLogBoard();
+  std::optional<pugi::xml_node> section =
+      liveData != nullptr ? liveData->Restore(kLiveSection) : std::nullopt;
+  if (!section) return;
+  for (pugi::xml_node item : section->children("line")) {
+    SetLogBoardData(item.attribute("name").as_string(), item.attribute("text").as_string());
+  }
+}
 
 void LogTest::SetLogBoardData(std::string_view _name, std::string_view _dialouge) {
   // The heroine's name can change during a run (a new game's name input): ask for it each time.
@@ -30,6 +54,8 @@ void LogTest::SetLogBoardData(std::string_view _name, std::string_view _dialouge
   // Each bubble's place depends only on its number, never on where the board is scrolled to.
   bubble->transform.anchoredPosition.y = kTopMargin + kPosY * static_cast<float>(logCount);
   logList.push_back(bubble);
+  logLines.emplace_back(_name, _dialouge);
+  if (liveData != nullptr) liveData->MarkDirty();
   ++logCount;
   // The content is tall enough for the last bubble, so the scroll reaches it.
   const float needed =
@@ -48,6 +74,8 @@ void LogTest::LogBoardOff() { UiHelpers::SetActive(logPanel, false); }
 void LogTest::ClearLogBoard() {
   for (GameObject* bubble : logList) scene().Destroy(bubble);
   logList.clear();
+  logLines.clear();
+  if (liveData != nullptr) liveData->MarkDirty();
   logCount = 0;
   SetContentHeight(kBaseHeight);
 }

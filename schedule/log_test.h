@@ -4,11 +4,13 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/object.h"
 
 class DataController;
+class PlayerLiveData;
 class Scrollbar;
 class ScrollRect;
 
@@ -18,8 +20,13 @@ class LogTest : public Component {
   static constexpr int kBaseHeight = 770;      // content height for up to five bubbles
   static constexpr float kBubbleHeight = 130;  // the height of one bubble
 
+  // Its section of the run's commit record: the lines on the board, so that a run continued in
+  // the middle of a part shows what was said before the quit.
+  static constexpr const char* kLiveSection = "LogTest";
+
   // Set in the scene.
   DataController* dataC = nullptr;  // the heroine's current name
+  PlayerLiveData* liveData = nullptr;
   GameObject* logPanel = nullptr;
   GameObject* content = nullptr;
   ScrollRect* scrollRect = nullptr;
@@ -28,13 +35,18 @@ class LogTest : public Component {
   GameObject* logObject_Other = nullptr;  // bubble of the heroine
 
   std::vector<GameObject*> logList;
+  // What each bubble says: the name and the line.
+  std::vector<std::pair<std::string, std::string>> logLines;
   std::string playerName;
   int contentHeight = kBaseHeight;
   int logCount = 0;
 
+  void Awake() override;
   void Start() override;
 
   void SetLogBoardData(std::string_view _name, std::string_view _dialouge);
+  // Continue: the board as the record left it.
+  void RestoreLogBoard();
   // Shows the panel scrolled to its last line.
   void LogBoardOn();
   void LogBoardOff();

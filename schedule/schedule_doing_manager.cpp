@@ -20,6 +20,7 @@
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "state/xml_fields.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr const char* kCurrentScheduleKey = "CurrentScheduleNum";
 constexpr int kWeekOver = schedule::kSlotCount;  // currentSche once the weekend part is over
 
 constexpr int kMusicMain = 1;
+constexpr int kMusicPlayOut = 2;
 constexpr int kEffectCoin = 2;
 
 constexpr int kBigSuccessChance = 5;  // percent of lessons that go perfectly
@@ -272,6 +274,14 @@ void ScheduleDoingManager::InitScheduleDoingManagerData() {
     currentSche = std::clamp(currentSche, scheM->PartBegin(), scheM->PartEnd());
   }
   if (dataC != nullptr) playerName = dataC->GetPlayerName();
+  if (logBoard != nullptr) logBoard->RestoreLogBoard();
+}
+
+// Continue left a part under way: its window opens on the slot it stopped at, drawn at once.
+void ScheduleDoingManager::ResumePart() {
+  if (scheduleDoingPanel != nullptr) scheduleDoingPanel->SetActive(true);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(kMusicPlayOut);
+  if (cnt_dia == 0 && !busy()) SetDisplay();
 }
 
 void ScheduleDoingManager::ClearScheduleDoingData() {
@@ -648,7 +658,8 @@ Routine ScheduleDoingManager::StartEvent() {
   waitingForEvent_ = true;
 }
 
-// The play position and the weekly counters; the plan itself is the plan store's section.
+// The play position, the weekly counters and the armed event; the plan itself is the plan
+// store's section.
 void ScheduleDoingManager::SaveLiveSection(pugi::xml_node section) const {
   section.append_attribute("currentSche").set_value(currentSche);
   section.append_attribute("eduBigSuccess").set_value(eduBigSuccess);
@@ -656,17 +667,27 @@ void ScheduleDoingManager::SaveLiveSection(pugi::xml_node section) const {
     section.append_attribute(fmt::format("weekFeeling{}", c).c_str())
         .set_value(weekFeeling[static_cast<size_t>(c)]);
   }
+  section.append_attribute("eventInputExist").set_value(eventInputExist);
+  section.append_attribute("eventOn").set_value(eventOn);
+  section.append_attribute("eventOnSche").set_value(eventOnSche);
 }
 
 bool ScheduleDoingManager::RestoreLiveSection() {
   if (liveData == nullptr) return false;
   std::optional<pugi::xml_node> section = liveData->Restore(kLiveSection);
   if (!section) return false;
-  currentSche = std::clamp(section->attribute("currentSche").as_int(0), 0, kWeekOver);
-  eduBigSuccess = std::clamp(section->attribute("eduBigSuccess").as_int(1), 1, 2);
+  auto read = [&](const char* name, int def, int lo, int hi) {
+    return XmlFields::InRange(section->attribute(name).as_int(def), lo, hi,
+                              fmt::format("the play-out's {}", name));
+  };
+  currentSche = read("currentSche", 0, 0, kWeekOver);
+  eduBigSuccess = read("eduBigSuccess", 1, 1, 2);
   for (int c = 0; c < schedule::kCharacterCount; ++c) {
     weekFeeling[static_cast<size_t>(c)] =
-        std::max(0, section->attribute(fmt::format("weekFeeling{}", c).c_str()).as_int(0));
+        read(fmt::format("weekFeeling{}", c).c_str(), 0, 0, kShopAffectionCap + kShopAffection);
   }
+  eventInputExist = section->attribute("eventInputExist").as_bool(false);
+  eventOn = section->attribute("eventOn").as_bool(false);
+  eventOnSche = read("eventOnSche", 0, 0, schedule::kSlotCount - 1);
   return true;
 }

@@ -103,6 +103,8 @@ class ScheduleDoingManager : public Component {
   void OnClickNextDialouge();
   void SetPlayerNameInSchedule(std::string_view _name);
   void InitScheduleDoingManagerData();
+  // The main screen's schedule button while a part is under way.
+  void ResumePart();
   void ClearScheduleDoingData();
   void SetBackgroundImage();
 

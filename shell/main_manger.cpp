@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
 
@@ -46,6 +47,12 @@ int Season(int weeks) { return ((weeks / MainManger::kWeeksPerSeason) % 4 + 4) %
 
 }  // namespace
 
+void MainManger::Awake() {
+  if (liveData == nullptr) return;
+  liveData->AddSection(
+      {kLiveSection, [this](pugi::xml_node section) { SaveLiveSection(section); }, {}});
+}
+
 void MainManger::Start() {
   if (xmlRoomItemData != nullptr) roomDataList = xmlRoomItemData->GetPlayerRoomData();
   totalStandingSprite = Column(wearerSprites, &WearerSprites::standing);
@@ -75,6 +82,7 @@ void MainManger::InitMainData() {
   ClearMyRoomState();
   InitMyRoomStateDataAndState();
   if (dataC != nullptr) PassPlayerName(dataC->GetPlayerName());
+  RestoreWeekEndPopups();
 }
 
 void MainManger::ClearCharacterClothStateData() {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "shell/room_view.h"
@@ -25,6 +27,7 @@ class GoogleManager;
 class Image;
 class InventoryManager;
 class PhoneManager;
+class PlayerLiveData;
 class ScheduleDoingManager;
 class ScheduleManager;
 class ScrollRect;
@@ -71,6 +74,7 @@ class MainManger : public Component {
   static constexpr int kSickEndingCount = 4;
   static constexpr int kHospitalMoney = 100000;
   static constexpr int kPreselectedRent = 30;
+  static constexpr const char* kLiveSection = "MainManger";
 
   // Links. The event window, settlement, album, inventory and phone are not in this build; their
   // calls (names for events, ending scenes, the weekly settlement, clearing the phone and the
@@ -91,6 +95,7 @@ class MainManger : public Component {
   XmlRoomItemData* xmlRoomItemData = nullptr;
   // The owned items (clothes and interior in use), read until the inventory window exists.
   XmlGameItemData* xmlGameItemData = nullptr;
+  PlayerLiveData* liveData = nullptr;
 
   // The room file's record, kept and not drawn from.
   std::vector<RoomData> roomDataList;
@@ -152,6 +157,7 @@ class MainManger : public Component {
   // The questionnaire page (a setting of the scene).
   std::string questionnaireUrl;
 
+  void Awake() override;
   void Start() override;
   // Keeps the name and calendar labels up to date while the main screen shows.
   void Update() override;
@@ -191,6 +197,8 @@ class MainManger : public Component {
   void SelectSickSchedule(bool _selectValue);
   // After the weekend part, in this order; both do nothing once an ending has started.
   void OpenMonthlyRentPopup();
+  // The rent's choice of amount, due now (also when Continue comes back to it).
+  void OpenRentSelection();
   void CheckAchievementFunc();
   void SelectMonthlRent(int _selectMonthlyRent);
   void ConfirmMonthlyRent();
@@ -220,6 +228,12 @@ class MainManger : public Component {
   void StartPlay();
   void PassPlayerName(std::string_view name);
   const PlayerItemGroups* OwnedItems() const;
+  // The popups a week end waits on (the sickness warning, the rent) are part of the committed
+  // run: Continue opens them again.
+  void SaveLiveSection(pugi::xml_node section) const;
+  void RestoreWeekEndPopups();
+  void ShowSickWarning();
+  void Changed();
   void DrawInterior(const PlayerItem& item, bool set);
   bool EndingUnderWay() const;
   int SnapshotCount() const;

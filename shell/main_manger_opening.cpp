@@ -55,7 +55,7 @@ std::string_view MainManger::OpeningLine(int line) {
 void MainManger::ScheduleWriteCondition() {
   if (scheM == nullptr) return;
   if (scheM->isDoingSchedule != 0) {
-    SetActive(scheduleDoingWindow, true);
+    if (scheDoingM != nullptr) scheDoingM->ResumePart();
   } else {
     scheM->OpenScheduleInputWindow();
   }

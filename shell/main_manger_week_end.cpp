@@ -14,6 +14,7 @@
 #include "shell/ending_manager.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 
 using namespace UiHelpers;
 
@@ -132,10 +133,15 @@ bool MainManger::CheckCharacterSickState() {
     if (endingM != nullptr) endingM->InitEndingWindow(kEndingWeakness);
     return true;
   }
-  SetActive(sickWarningPopup, true);
-  SetText(LabelAt(sickWarningPopup, 0), kSickWarning);
+  ShowSickWarning();
   if (googleM != nullptr) googleM->UnlockAchievement_5();
   return false;
+}
+
+void MainManger::ShowSickWarning() {
+  SetActive(sickWarningPopup, true);
+  SetText(LabelAt(sickWarningPopup, 0), kSickWarning);
+  Changed();
 }
 
 void MainManger::SelectSickSchedule(bool _selectValue) {
@@ -143,6 +149,29 @@ void MainManger::SelectSickSchedule(bool _selectValue) {
   if (_selectValue && !hospital) SetActive(sickOverCostPopup, true);
   if (scheM != nullptr) scheM->SetSickSchedule(hospital);
   SetActive(sickWarningPopup, false);
+  Changed();
+}
+
+void MainManger::Changed() {
+  if (liveData != nullptr) liveData->MarkDirty();
+}
+
+void MainManger::SaveLiveSection(pugi::xml_node section) const {
+  section.append_attribute("SICKWARNING")
+      .set_value(sickWarningPopup != nullptr && sickWarningPopup->activeSelf());
+  section.append_attribute("RENTDUE").set_value(monthlyRentSelectPopup != nullptr &&
+                                                monthlyRentSelectPopup->activeSelf());
+}
+
+// The week end committed with these popups open; the player has not answered them yet.
+void MainManger::RestoreWeekEndPopups() {
+  SetActive(sickWarningPopup, false);
+  SetActive(monthlyRentSelectPopup, false);
+  std::optional<pugi::xml_node> section =
+      liveData != nullptr ? liveData->Restore(kLiveSection) : std::nullopt;
+  if (!section) return;
+  if (section->attribute("SICKWARNING").as_bool(false)) ShowSickWarning();
+  if (section->attribute("RENTDUE").as_bool(false)) OpenRentSelection();
 }
 
 bool MainManger::CheckCharacterLossState() {
@@ -160,7 +189,13 @@ bool MainManger::CheckCharacterLossState() {
 void MainManger::OpenMonthlyRentPopup() {
   int n = SnapshotCount();
   if (EndingUnderWay() || n == 0 || n % kWeeksPerSeason != 0 || n == kLastWeek) return;
+  OpenRentSelection();
+}
+
+void MainManger::OpenRentSelection() {
+  const int n = SnapshotCount();
   rentPaid_ = false;
+  Changed();
   SetActive(monthlyRentSelectPopup, true);
   SetText(monthlyRentTimeText,
           fmt::format("{}{}", n / kWeeksPerYear + 1, kRentSeason[(n / kWeeksPerSeason) % 4]));
@@ -205,6 +240,7 @@ void MainManger::ConfirmMonthlyRent() {
   // Paid once: the choice closes at once, so a second tap cannot pay again.
   rentPaid_ = true;
   SetActive(monthlyRentSelectPopup, false);
+  Changed();
   dataC->SubMoney(choice->rent * kRentUnit);
   if (choice->statusChange != 0) ChangeSevenStatus(*dataC, choice->statusChange);
   if (dataC->GetMoney() < 0 && !EndingUnderWay()) CheckCharacterLossState();

@@ -7,6 +7,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "shell/main_manger.h"
 #include "state/data_controller.h"
 
 namespace schedule_test {
@@ -31,6 +32,7 @@ void ContinueRun(GameDriver& d) {
   Store(d).InitScheduleDataControllerData();
   Planner(d).InitScheduleInputWindow();
   PlayOut(d).InitScheduleDoingManagerData();
+  d.Get<MainManger>()->InitMainData();
   d.RunFrames(1);
 }
 

@@ -25,7 +25,7 @@ ScheduleDoingManager& PlayOut(GameDriver& d);
 
 // New game's clearing order, a name, one frame.
 void NewRun(GameDriver& d);
-// Continue's set-up order, one frame.
+// Continue's set-up order (the title's, without its fades), one frame.
 void ContinueRun(GameDriver& d);
 // Opens the planner and picks each code from its tab (the code's family picks the tab).
 void Pick(GameDriver& d, const std::vector<std::string>& codes);
