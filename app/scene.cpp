@@ -32,6 +32,7 @@ void BuildScene(Scene& scene) {
   BuildStoryScene(scene);
   BuildItemsScene(scene);
   BuildOnlineScene(scene);
+  BuildShellOverlays(scene);
   BuildFadeImage(scene);
 
   LinkStateScene(scene);

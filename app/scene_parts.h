@@ -10,6 +10,8 @@ void BuildScheduleScene(Scene& scene);
 void BuildStoryScene(Scene& scene);
 void BuildItemsScene(Scene& scene);
 void BuildOnlineScene(Scene& scene);
+// What stands over every window but the fade: the notice of a save that failed.
+void BuildShellOverlays(Scene& scene);
 
 void LinkStateScene(Scene& scene);
 void LinkShellScene(Scene& scene);

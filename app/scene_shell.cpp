@@ -17,6 +17,7 @@
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
 #include "shell/option_manager.h"
+#include "shell/save_failure_notice.h"
 #include "shell/shell_views.h"
 #include "shell/sound_manager.h"
 #include "shell/title_manager.h"
@@ -136,6 +137,10 @@ void BuildShellScene(Scene& scene) {
   BuildEndingView(scene, *ending);
 }
 
+void BuildShellOverlays(Scene& scene) {
+  BuildSaveFailureView(scene, *AddManager<SaveFailureNotice>(scene, "SaveFailureNotice"));
+}
+
 void LinkShellScene(Scene& scene) {
   auto* fadeM = scene.FindComponent<FadeManager>();
   fadeM->fadeImage = scene.Find("Canvas/FadeImage")->GetComponent<Image>();
@@ -144,4 +149,5 @@ void LinkShellScene(Scene& scene) {
   LinkMain(scene, *scene.FindComponent<MainManger>());
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
+  scene.FindComponent<SaveFailureNotice>()->liveData = scene.FindComponent<PlayerLiveData>();
 }

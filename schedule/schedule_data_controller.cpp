@@ -59,11 +59,14 @@ const ScheduleMenuData* ScheduleDataController::MenuRowByCode(std::string_view c
   return MenuRow(schedule::ActivityIndex(schedule::StripOutcomePrefix(code)));
 }
 
-// Without a commit record the run goes on at the start of a week, with nothing planned.
+// Without a commit record the run goes on at the start of a week, with nothing planned; once
+// this session has committed, the plan in memory stands.
 void ScheduleDataController::InitScheduleDataControllerData() {
-  if (xmlPlayScheData != nullptr) playScheData = xmlPlayScheData->GetData();
+  if (liveData == nullptr || liveData->Restoring()) {
+    if (xmlPlayScheData != nullptr) playScheData = xmlPlayScheData->GetData();
+    if (!RestoreLiveSection()) inputData = PlayerScheduleData{};
+  }
   SetCurrentWeek();
-  if (!RestoreLiveSection()) inputData = PlayerScheduleData{};
 }
 
 void ScheduleDataController::ClearScheduleDataControllerData() {

@@ -258,12 +258,13 @@ void ScheduleDoingManager::SetPlayerNameInSchedule(std::string_view _name) {
 void ScheduleDoingManager::InitScheduleDoingManagerData() {
   if (scheduleDoingPanel != nullptr) scheduleDoingPanel->SetActive(false);
   cnt_dia = 0;
-  eventOn = false;
-  eventInputExist = false;
   transition_ = false;
   waitingForEvent_ = false;
-  if (!RestoreLiveSection()) {
+  const bool restoring = liveData == nullptr || liveData->Restoring();
+  if (restoring && !RestoreLiveSection()) {
     currentSche = 0;
+    eventOn = false;
+    eventInputExist = false;
     InitCount();
   }
   // The stored position may be from an older session: outside a part it follows the part flag,
@@ -274,7 +275,7 @@ void ScheduleDoingManager::InitScheduleDoingManagerData() {
     currentSche = std::clamp(currentSche, scheM->PartBegin(), scheM->PartEnd());
   }
   if (dataC != nullptr) playerName = dataC->GetPlayerName();
-  if (logBoard != nullptr) logBoard->RestoreLogBoard();
+  if (restoring && logBoard != nullptr) logBoard->RestoreLogBoard();
 }
 
 // Continue left a part under way: its window opens on the slot it stopped at, drawn at once.

@@ -145,6 +145,11 @@ class ScheduleManager : public Component {
   void SetWeekdayState();
   void InitCount();
   void SetNextWeek();
+  // The time leap's rollback, whole in one call and one commit: n weeks of records and
+  // snapshots go, the numbers of the week returned to come back, and the planner is drawn again
+  // from the plan store. Refused (false, nothing changed) while a part is being started or
+  // played, or unless 1 <= n <= min(4, finished weeks).
+  bool RollBackWeeks(int n);
   void InitScheduleInputWindow();
   void RebuildFromPlan();
   void ClearInputSchedule();

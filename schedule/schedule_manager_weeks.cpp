@@ -95,6 +95,29 @@ void ScheduleManager::SetNextWeek() {
   Render();
 }
 
+bool ScheduleManager::RollBackWeeks(int n) {
+  if (dataC == nullptr || scheDataC == nullptr || isDoingSchedule == 1 || starting_) return false;
+  const int most =
+      std::min(dataC->MaxTimeleapWeeks(), static_cast<int>(scheDataC->playScheData->size()));
+  if (n < 1 || n > most) {
+    Log::Warnf("타임리프 {}주는 할 수 없습니다: 지금은 {}주까지 되돌릴 수 있습니다", n, most);
+    return false;
+  }
+  if (liveData != nullptr) liveData->SetHeld(true);
+  scheDataC->SubPlayerScheduleDataByTimeleap(n, isWeekday);
+  dataC->SubPlayerStatusDataByTimeleap(n, isWeekday);
+  scheDataC->SetCurrentWeek();
+  RebuildFromPlan();
+  ResetWeekBrowsing();
+  dataC->SetMoneyDisplay();
+  if (liveData != nullptr) {
+    liveData->SetHeld(false);
+    liveData->MarkDirty();
+    (void)liveData->Commit(Files::Durability::kPowerLoss);
+  }
+  return true;
+}
+
 // Browsing always starts from the current week; the next button can never pass it.
 void ScheduleManager::ResetWeekBrowsing() {
   currentWeek = scheDataC != nullptr ? static_cast<int>(scheDataC->playScheData->size()) : 0;
@@ -107,7 +130,8 @@ void ScheduleManager::InitScheduleInputWindow() {
   starting_ = false;
   ResetWeekBrowsing();
   isWeekday = dataC != nullptr ? dataC->GetDayOrEnd() : 0;
-  if (!RestoreLiveSection()) RebuildFromPlan();
+  const bool restoring = liveData == nullptr || liveData->Restoring();
+  if (restoring && !RestoreLiveSection()) RebuildFromPlan();
   ComputeSums();
   Render();
 }

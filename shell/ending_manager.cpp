@@ -120,7 +120,7 @@ void EndingManager::InitEndingWindow(int _endingNum) {
 
 bool EndingManager::ResumePendingEnding() {
   std::optional<pugi::xml_node> section =
-      liveData != nullptr ? liveData->Restore(kLiveSection) : std::nullopt;
+      liveData != nullptr && liveData->Restoring() ? liveData->Restore(kLiveSection) : std::nullopt;
   const int pending = section ? section->attribute("PENDING").as_int(-1) : -1;
   if (pending < 0 || pending >= kEndingCount || IsEndingShown()) return false;
   OpenEndingWindow(pending, false);

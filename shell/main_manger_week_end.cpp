@@ -165,10 +165,10 @@ void MainManger::SaveLiveSection(pugi::xml_node section) const {
 
 // The week end committed with these popups open; the player has not answered them yet.
 void MainManger::RestoreWeekEndPopups() {
+  if (liveData == nullptr || !liveData->Restoring()) return;
   SetActive(sickWarningPopup, false);
   SetActive(monthlyRentSelectPopup, false);
-  std::optional<pugi::xml_node> section =
-      liveData != nullptr ? liveData->Restore(kLiveSection) : std::nullopt;
+  std::optional<pugi::xml_node> section = liveData->Restore(kLiveSection);
   if (!section) return;
   if (section->attribute("SICKWARNING").as_bool(false)) ShowSickWarning();
   if (section->attribute("RENTDUE").as_bool(false)) OpenRentSelection();

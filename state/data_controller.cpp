@@ -377,16 +377,19 @@ void DataController::ClearDataControllerData() {
   if (liveData != nullptr) liveData->BeginRun();
 }
 
+// Continue: the numbers from the commit record (or the files). Called again in a session that
+// has committed (back at the title and on, or after a time leap) it keeps the numbers in memory,
+// which are newer than any record.
 void DataController::InitDataControllerData() {
-  if (xmlPlayerStatData != nullptr) playerStatusList = xmlPlayerStatData->GetData();
-  if (!RestoreLiveSection()) ContinueFromFiles();
+  if (liveData == nullptr || liveData->Restoring()) {
+    if (xmlPlayerStatData != nullptr) playerStatusList = xmlPlayerStatData->GetData();
+    if (!RestoreLiveSection()) ContinueFromFiles();
+    if (liveData != nullptr) liveData->RestoreRandom();
+  }
   CopyPaidValuesFromCloudRow();
   SetMoneyDisplay();
   SetCashDisplay();
-  if (liveData != nullptr) {
-    liveData->RestoreRandom();
-    liveData->BeginRun();
-  }
+  if (liveData != nullptr) liveData->BeginRun();
 }
 
 // No commit record (an earlier version's, or one set aside): the run goes on at the start of the

@@ -125,9 +125,8 @@ int DataController::MaxTimeleapWeeks() const {
   return std::min(kLeapWeeks, static_cast<int>(playerStatusList->size()));
 }
 
-// The numbers come back with the snapshots in the same call, and the leap is committed at once
-// (with the week records the plan store rolled back just before), so nothing read afterwards,
-// in this frame or a later one, sees half of it.
+// The numbers come back with the snapshots in the same call, so whatever frame commits the run
+// next holds the leap whole (the planner's RollBackWeeks does the whole leap in one commit).
 bool DataController::SubPlayerStatusDataByTimeleap(int n, int isWeekday) {
   const int count = static_cast<int>(playerStatusList->size());
   if (n < 1 || n > MaxTimeleapWeeks()) {
@@ -158,7 +157,6 @@ bool DataController::SubPlayerStatusDataByTimeleap(int n, int isWeekday) {
   if (target == 0) weekNum = 0;
   playerStatusList->resize(static_cast<size_t>(target));
   Changed();
-  if (liveData != nullptr) (void)liveData->Commit(Files::Durability::kPowerLoss);
   return true;
 }
 

@@ -96,6 +96,7 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
     return written;
   }
   failed_ = false;
+  committedInSession_ = true;
   ++sequence_;
   lastRecord_.reset(record);
   dirty_ = false;

@@ -55,6 +55,11 @@ class PlayerLiveData : public Component {
   std::optional<pugi::xml_node> Restore(std::string_view name) const;
   // Whether a committed record was found at start-up or has been written since.
   bool HasRecord() const { return bool(lastRecord_.document_element()); }
+  // Whether the run is still to be taken from the record (or, with none, from the files): true
+  // until the first commit of this session. Continue restores then; a later set-up call (a
+  // second Continue from the title, a time leap) keeps the state in memory, which the record
+  // only follows.
+  bool Restoring() const { return !committedInSession_; }
   uint64_t sequence() const { return sequence_; }
 
   // A run was set up (new game or continue): from now on changes are committed.
@@ -84,4 +89,5 @@ class PlayerLiveData : public Component {
   bool dirty_ = false;
   bool held_ = false;
   bool failed_ = false;
+  bool committedInSession_ = false;
 };

@@ -178,3 +178,106 @@ TEST(CommitSteps, TheSicknessWarningComesBackAfterAQuitAndItsRestIsPlanned) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kSaveFailure = "Canvas/SaveFailurePopup";
+
+class FullDisk : public testing::Test {
+ protected:
+  void TearDown() override { FaultPoints::Configure(std::nullopt, std::nullopt); }
+};
+
+// A full disk at the week end: the game stops behind a notice, the files and the record stay in
+// agreement with the last commit, and either a retry or the next start goes on from a whole state.
+TEST_F(FullDisk, AWeekEndThatCannotBeSavedStopsBehindANotice) {
+  GameDriver d;
+  PlayUpToTheEndOf(d, true);
+  const Position before = Observe(d);
+  FaultPoints::Configure(std::nullopt, 1);
+  d.RunSeconds(2.5);
+  ASSERT_TRUE(d.IsActive(kSaveFailure));
+  d.Restart();
+  FaultPoints::Configure(std::nullopt, std::nullopt);
+  ContinueRun(d);
+  EXPECT_EQ(Observe(d), before) << "the week end comes again";
+
+  PlayOut(d).ResumePart();
+  FaultPoints::Configure(std::nullopt, 1);
+  PlayToEnd(d);
+  ASSERT_TRUE(d.IsActive(kSaveFailure));
+  FaultPoints::Configure(std::nullopt, std::nullopt);
+  ASSERT_TRUE(d.Tap(std::string(kSaveFailure) + "/Panel/RetryButton"));
+  EXPECT_FALSE(d.IsActive(kSaveFailure));
+  const Position after = Observe(d);
+  EXPECT_EQ(after.snapshots, 1u);
+  d.Kill();
+  ContinueRun(d);
+  EXPECT_EQ(Observe(d), after);
+}
+
+}  // namespace
+
+namespace {
+
+class TimeLeap : public testing::Test {
+ protected:
+  void TearDown() override { FaultPoints::Configure(std::nullopt, std::nullopt); }
+  // Two weeks played, the third week's weekday part pending.
+  static void TwoWeeks(GameDriver& d) {
+    NewRun(d);
+    PlayWeek(d, kWeekday, kWeekend);
+    PlayWeek(d, kWeekday, kWeekend);
+  }
+};
+
+// The rollback is one step: frames may pass before the rest of the leap's calls come (the leap
+// window's own animation), and the numbers are those of the week returned to all along.
+TEST_F(TimeLeap, TheRollbackHoldsWhateverFramesPassAndSurvivesAKill) {
+  GameDriver d;
+  TwoWeeks(d);
+  const PlayerStatuseData weekOne = (*Data(d).playerStatusList)[0];
+  ASSERT_NE(Data(d).GetMoney(), weekOne.Money);
+  EXPECT_FALSE(Planner(d).RollBackWeeks(3)) << "only two weeks are finished";
+  ASSERT_TRUE(Planner(d).RollBackWeeks(1));
+  EXPECT_EQ(Data(d).BuildSnapshot(), weekOne);
+  d.RunFrames(30);
+  Data(d).InitDataControllerData();
+  Store(d).InitScheduleDataControllerData();
+  EXPECT_EQ(Data(d).BuildSnapshot(), weekOne);
+  EXPECT_EQ(Store(d).playScheData->size(), 1u);
+  d.Kill();
+  ContinueRun(d);
+  EXPECT_EQ(Data(d).BuildSnapshot(), weekOne);
+  EXPECT_EQ(Data(d).playerStatusList->size(), 1u);
+  EXPECT_EQ(Store(d).playScheData->size(), 1u);
+}
+
+TEST_F(TimeLeap, AKillAtAnyWriteOfTheLeapKeepsRecordsAndSnapshotsTogether) {
+  int writes = 0;
+  {
+    GameDriver reference;
+    TwoWeeks(reference);
+    const int64_t first = FaultPoints::Count();
+    ASSERT_TRUE(Planner(reference).RollBackWeeks(2));
+    reference.RunFrames(1);
+    writes = static_cast<int>(FaultPoints::Count() - first);
+  }
+  ASSERT_GE(writes, 3);
+  for (int killedAt = 1; killedAt <= writes; ++killedAt) {
+    GameDriver d;
+    TwoWeeks(d);
+    FaultPoints::Configure(std::nullopt, killedAt);
+    Planner(d).RollBackWeeks(2);
+    d.RunFrames(1);
+    d.Kill();
+    FaultPoints::Configure(std::nullopt, std::nullopt);
+    ContinueRun(d);
+    const size_t weeks = Data(d).playerStatusList->size();
+    EXPECT_TRUE(weeks == 0 || weeks == 2) << "killed at write " << killedAt;
+    EXPECT_EQ(Store(d).playScheData->size(), weeks) << "killed at write " << killedAt;
+    if (weeks == 0) EXPECT_EQ(Data(d).GetMoney(), 500000) << "killed at write " << killedAt;
+  }
+}
+
+}  // namespace

@@ -163,6 +163,7 @@ TEST_F(PlayedWeeks, TimeLeapInTheWeekdayPart) {
   EXPECT_TRUE(data().playerStatusList->empty());
   EXPECT_EQ(data().GetMoney(), 500000);
   EXPECT_EQ(data().GetWeekNum(), 0);
+  runs.run->Frame();
   runs.Kill();
   EXPECT_TRUE(runs.run->status->GetData()->empty());
 }
