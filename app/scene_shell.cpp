@@ -17,7 +17,7 @@
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
 #include "shell/option_manager.h"
-#include "shell/save_failure_notice.h"
+#include "shell/save_notices.h"
 #include "shell/shell_views.h"
 #include "shell/sound_manager.h"
 #include "shell/title_manager.h"
@@ -138,6 +138,7 @@ void BuildShellScene(Scene& scene) {
 }
 
 void BuildShellOverlays(Scene& scene) {
+  BuildSetAsideView(scene, *AddManager<SetAsideNotice>(scene, "SetAsideNotice"));
   BuildSaveFailureView(scene, *AddManager<SaveFailureNotice>(scene, "SaveFailureNotice"));
 }
 
