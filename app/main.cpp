@@ -144,6 +144,7 @@ int RunHeadless(GameSession& session, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RestrictNewFilesToOwner();
   Options options;
   CLI::App cli{"Petal Days"};
   cli.add_option("--data-dir", options.dataDir, "Folder of saves, settings and service data");

@@ -21,13 +21,7 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, std::string_view schema) {
                 db_ ? sqlite3_errmsg(db_) : "out of memory");
     sqlite3_close(db_);
     db_ = nullptr;
-    return;
   }
-  // The stand-ins keep login tokens: nobody but the player's account may read them.
-  std::error_code ignored;
-  std::filesystem::permissions(
-      file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-      std::filesystem::perm_options::replace, ignored);
 }
 
 SqliteDb::~SqliteDb() { sqlite3_close(db_); }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 
 LocalTime DefaultDriverClock() {
@@ -28,6 +29,8 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
 GameDriver::~GameDriver() { session_.reset(); }
 
 void GameDriver::Start() {
+  // As the game binary does first of all.
+  RestrictNewFilesToOwner();
   Log::Init(dataFolder_, false);
   SessionOptions s;
   s.dataFolder = dataFolder_;

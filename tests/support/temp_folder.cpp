@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 
 TempFolder::TempFolder() {
@@ -35,6 +36,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 PlatformOptions HeadlessOptions(const std::filesystem::path& dataFolder,
                                 const std::filesystem::path& resourcesRoot) {
+  RestrictNewFilesToOwner();
   Log::Init(dataFolder, false);
   PlatformOptions o;
   o.dataFolder = dataFolder;
