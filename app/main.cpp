@@ -25,6 +25,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   float windowScale = 0.6f;
   std::optional<std::filesystem::path> script;
+  bool verbose = false;
 };
 
 // Feeds one SDL event into the scene's input for the next frame. Returns false on quit.
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
   cli.add_option("--window-scale", options.windowScale, "Window size relative to 720x1280")
       ->check(CLI::Range(0.2f, 2.0f));
   cli.add_option("--script", options.script, "Driver commands to run (implies --headless)");
+  cli.add_flag("--verbose", options.verbose, "Every log line on stderr (else warnings and errors)");
   CLI11_PARSE(cli, argc, argv);
   if (options.script) options.headless = true;
 
@@ -164,7 +166,7 @@ int main(int argc, char** argv) {
     std::cerr << folder.error().message << "\n";
     return 2;
   }
-  Log::Init(*folder, true);
+  Log::Init(*folder, options.verbose ? Log::Echo::kEverything : Log::Echo::kWarnings);
   SessionOptions session;
   session.dataFolder = *folder;
   session.seed = options.seed;

@@ -216,7 +216,7 @@ ResultCounts EndingManager::CountResults(const std::vector<PlayerScheduleData>& 
       int outcome = code[0] - '0';
       std::string_view family = std::string_view(code).substr(1, 3);
       if (family == "ptj") {
-        Log::Infof("scheDataC.playScheData[{}].weekData[{}] = {}", i, j, code);
+        Log::Debugf("scheDataC.playScheData[{}].weekData[{}] = {}", i, j, code);
         ++c.jobs;
         ++c.jobOutcomes[outcome];
       } else if (family == "edu") {

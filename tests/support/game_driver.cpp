@@ -31,7 +31,7 @@ GameDriver::~GameDriver() { session_.reset(); }
 void GameDriver::Start() {
   // As the game binary does first of all.
   RestrictNewFilesToOwner();
-  Log::Init(dataFolder_, false);
+  Log::Init(dataFolder_, options_.echo);
   SessionOptions s;
   s.dataFolder = dataFolder_;
   s.seed = options_.seed;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/game_session.h"
+#include "platform/log.h"
 #include "tests/support/temp_folder.h"
 
 struct DriverOptions {
@@ -19,6 +20,8 @@ struct DriverOptions {
   std::filesystem::path dataFolder;
   // Files written into the data folder before the game starts (name -> content).
   std::vector<std::pair<std::string, std::string>> files;
+  // What the debug log echoes to stderr (the game binary: warnings and errors).
+  Log::Echo echo = Log::Echo::kNone;
 };
 
 class GameDriver {

@@ -37,7 +37,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 PlatformOptions HeadlessOptions(const std::filesystem::path& dataFolder,
                                 const std::filesystem::path& resourcesRoot) {
   RestrictNewFilesToOwner();
-  Log::Init(dataFolder, false);
+  Log::Init(dataFolder, Log::Echo::kNone);
   PlatformOptions o;
   o.dataFolder = dataFolder;
   o.resourcesRoot = resourcesRoot;
