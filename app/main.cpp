@@ -11,6 +11,7 @@
 #include "app/script_runner.h"
 #include "platform/application.h"
 #include "platform/data_folder.h"
+#include "platform/frame_pacer.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
 #include "platform/ui_pass.h"
@@ -95,7 +96,9 @@ int RunWindowed(GameSession& session, const Options& options) {
   SDL_StartTextInput();
   bool mouseDown = false;
   bool running = true;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  FramePacer pacer(r.RefreshRate());
   int frame = 0;
   while (running && !session.quitRequested() && !(options.frames && frame >= *options.frames)) {
     SDL_Event e;
@@ -104,13 +107,14 @@ int RunWindowed(GameSession& session, const Options& options) {
     }
     if (!running) break;
     Uint64 now = SDL_GetPerformanceCounter();
-    double dt =
-        static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double dt = static_cast<double>(now - last) / ticks;
     last = now;
     session.Frame(dt);
     RenderScene(session.scene(), r);
     ++frame;
-    SDL_Delay(1);
+    const double sleep =
+        pacer.SleepAfterFrame(static_cast<double>(SDL_GetPerformanceCounter()) / ticks);
+    if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000));
   }
   if (options.screenshot) {
     auto saved = session.Screenshot(*options.screenshot);
