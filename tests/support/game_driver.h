@@ -32,8 +32,11 @@ class GameDriver {
   GameDriver& operator=(const GameDriver&) = delete;
 
   // Player actions. Tap and Back run one frame; Tap returns false (and reports the reason in the
-  // test log) when the object is missing or hidden.
+  // test log) when the object is missing, hidden or covered by something else.
   bool Tap(std::string_view path);
+  // A tap at the object's centre that lands on whatever lies on top there (a test that shows a
+  // cover takes the tap).
+  void TapThrough(std::string_view path);
   void Back();
   void Type(std::string_view text);
   void RunFrames(int count);
