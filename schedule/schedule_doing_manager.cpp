@@ -20,6 +20,7 @@
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "story/event_manager.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr int kBigSuccessChance = 5;  // percent of lessons that go perfectly
 constexpr int kShopAffection = 5;
 constexpr int kShopAffectionCap = 4;  // a character gains shop affection while its counter is <= 4
 constexpr int kDateAffection = 3;
-constexpr int kNoEventCharacter = -1;
+constexpr int kLastShopIndex = 3;  // activity indexes 0-3 are the shop shifts
 
 // Heroine faces for activities.
 constexpr int kFaceJobFailure = 0;
@@ -205,9 +206,16 @@ void ScheduleDoingManager::Step3() {
   if (eventOn && currentSche == eventOnSche) {
     eventOn = false;
     skipMode = false;
-    transition_ = true;
-    StartTriple(StartEvent());
-    return;
+    if (CanPlayEvent()) {
+      transition_ = true;
+      StartTriple(StartEvent());
+      return;
+    }
+    // No event window to hand over to: the slot goes on as if nothing was armed, so the run
+    // never waits for a window that cannot come back.
+    Log::Warnf("이벤트 창이 없어 캐릭터 {}의 이벤트 {}를 건너뜁니다",
+               eventM != nullptr ? eventM->characterNum : -1,
+               eventM != nullptr ? eventM->eventNum : -1);
   }
   cnt_dia = 0;
   ++currentSche;
@@ -344,11 +352,10 @@ void ScheduleDoingManager::SetScheduleDoingData() {
     PlayDate();
     return;  // a date has no final test: the previous slot's index must not arm a continuation
   }
-  // The queued event is tested a last time on the first slot that is not a shift, which frees
-  // the queue. It is tested with the selected event's own character (the event manager's
-  // characterNum); with no story subsystem in this build the queue is never taken.
-  if (dataIndex > 3 && eventInputExist) {
-    EventOccurCheckFunc(kNoEventCharacter);
+  // The queued event is tested a last time on the first slot that is not a shift, with its own
+  // character's affection, which frees the queue.
+  if (dataIndex > kLastShopIndex && eventInputExist) {
+    EventOccurCheckFunc(eventM != nullptr ? eventM->characterNum : 0);
     eventInputExist = false;
   }
 }
@@ -542,12 +549,24 @@ std::optional<bool> ScheduleDoingManager::EventArming(int next, int num, int slo
   return eventOnAfter;
 }
 
-// Queues character c's next event when none is queued and tests it on this slot. The story
-// subsystem, which selects event scripts, is not part of this build: no event is selected, so
-// nothing is armed and every slot goes on.
+// Queues character c's next event when none is queued, and tests the queued event (possibly
+// another character's) on this slot with character c's affection.
 void ScheduleDoingManager::EventOccurCheckFunc(int _eventCharNum) {
   Log::Infof("eventInputExist = {}", eventInputExist ? "True" : "False");
-  (void)_eventCharNum;
+  if (eventM == nullptr || dataC == nullptr) return;
+  if (!eventInputExist) {
+    eventM->SetEventIndex(_eventCharNum, dataC->GetEvent(_eventCharNum));
+    eventInputExist = true;
+  }
+  const EventDialouge* first = eventM->dialougeForCheck;
+  const bool firstDateIsCharacter =
+      !eventM->eventDateData.empty() && eventM->eventDateData.front().characterNum == _eventCharNum;
+  const std::optional<bool> armed =
+      EventArming(first != nullptr ? first->NextDialouge : -1, first != nullptr ? first->Num : -1,
+                  currentSche, dataC->GetGoodFeeling(_eventCharNum), firstDateIsCharacter);
+  if (!armed) return;
+  eventOn = *armed;
+  if (eventOn) eventOnSche = currentSche;
 }
 
 std::array<int, 2> ScheduleDoingManager::ScheduleAchievements(std::string_view code) {
@@ -636,8 +655,11 @@ Routine ScheduleDoingManager::EndWeekendSchedule() {
   if (logBoard != nullptr) logBoard->ClearLogBoard();
 }
 
-// The event window (story subsystem) takes the screen; it is not part of this build, and no
-// event is ever armed, so this only runs when one is.
+bool ScheduleDoingManager::CanPlayEvent() const {
+  return eventWindow != nullptr && eventM != nullptr && eventM->currentDialougeList != nullptr;
+}
+
+// The event window takes the screen and hands back through SetDisplay when the event ends.
 Routine ScheduleDoingManager::StartEvent() {
   if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
   if (soundM != nullptr) soundM->StopBackgroundSound();

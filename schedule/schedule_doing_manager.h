@@ -52,12 +52,12 @@ class ScheduleDoingManager : public Component {
   ScheduleDataController* scheDataC = nullptr;
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
-  EventManager* eventM = nullptr;  // the story subsystem: not in this build, no event is armed
+  EventManager* eventM = nullptr;
   PlayerLiveData* liveData = nullptr;
 
   // Window objects, set by the view.
   GameObject* scheduleDoingPanel = nullptr;
-  GameObject* eventWindow = nullptr;
+  GameObject* eventWindow = nullptr;  // null until the event interpreter exists
   LogTest* logBoard = nullptr;
   Text* characterName = nullptr;
   GameObject* scheduleTime = nullptr;  // its first text is the time label
@@ -152,6 +152,8 @@ class ScheduleDoingManager : public Component {
   Routine EndWeekdaySchedule();
   Routine EndWeekendSchedule();
   Routine StartEvent();
+  // Whether an armed event can take the screen: an event window and a selected script.
+  bool CanPlayEvent() const;
   void ShowMainAgain();
   void SaveLiveSection(pugi::xml_node section) const;
   bool RestoreLiveSection();
