@@ -19,6 +19,7 @@
 #include "shell/main_manger.h"
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
+#include "state/heroine_name.h"
 #include "state/player_live_data.h"
 #include "story/event_manager.h"
 
@@ -232,11 +233,13 @@ void ScheduleDoingManager::FinishSlot() {
   (void)liveData->Write();
 }
 
+// The table writes the heroine's own lines under "설화": she speaks them under her name.
 void ScheduleDoingManager::ShowSpeakerLine() {
   const std::string& line = dialouge[static_cast<size_t>(std::clamp(cnt_dia, 0, 2))];
-  if (characterName != nullptr) characterName->text = charName;
+  const std::string speaker = heroine::WithPlayerName(charName, playerName);
+  if (characterName != nullptr) characterName->text = speaker;
   if (characterDialouge != nullptr) characterDialouge->text = line;
-  if (logBoard != nullptr) logBoard->SetLogBoardData(charName, line);
+  if (logBoard != nullptr) logBoard->SetLogBoardData(speaker, line);
 }
 
 void ScheduleDoingManager::ShowHeroineLine() {
@@ -436,12 +439,19 @@ void ScheduleDoingManager::ShopAffection(int character) {
   counter += kShopAffection;
 }
 
+// A lesson or outing the money cannot pay: recorded with its failure digit, played as home
+// rest, whose lines are the heroine's own.
+void ScheduleDoingManager::FallBackToHomeRest() {
+  MarkSlot(schedule::Outcome::kFailure);
+  dataIndex = schedule::kHomeRestIndex;
+  scheCode = schedule::ActivityCode(schedule::kHomeRestIndex);
+  charName = ScheduleDataController::menuData[schedule::kHomeRestIndex].speaker;
+}
+
 void ScheduleDoingManager::PlayLesson(const ScheduleMenuData* row) {
   const int cost = row != nullptr ? row->Cost : 0;
   if (dataC != nullptr && dataC->GetMoney() < cost) {
-    MarkSlot(schedule::Outcome::kFailure);
-    dataIndex = schedule::kHomeRestIndex;
-    scheCode = schedule::ActivityCode(schedule::kHomeRestIndex);
+    FallBackToHomeRest();
     SetLines(dataIndex, schedule::Outcome::kSuccess);
     return;
   }
@@ -472,9 +482,7 @@ void ScheduleDoingManager::PlayJob() {
 void ScheduleDoingManager::PlayFreeTime(const ScheduleMenuData* row) {
   const int cost = row != nullptr ? row->Cost : 0;
   if (dataC != nullptr && dataC->GetMoney() < cost) {
-    MarkSlot(schedule::Outcome::kFailure);
-    dataIndex = schedule::kHomeRestIndex;
-    scheCode = schedule::ActivityCode(schedule::kHomeRestIndex);
+    FallBackToHomeRest();
   } else {
     MarkSlot(schedule::Outcome::kSuccess);
   }

@@ -15,6 +15,7 @@
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "schedule/activity_codes.h"
+#include "state/heroine_name.h"
 
 class Button;
 class DataController;
@@ -91,7 +92,7 @@ class ScheduleDoingManager : public Component {
   bool eventOn = false;
   int eventOnSche = 0;
   bool skipMode = false;
-  std::string playerName = "설화";
+  std::string playerName{heroine::kScriptName};
 
   void Awake() override;
   void Start() override;
@@ -142,6 +143,7 @@ class ScheduleDoingManager : public Component {
   void SetLines(int row, schedule::Outcome outcome);
   void MarkSlot(schedule::Outcome outcome);
   void PlayShift();
+  void FallBackToHomeRest();
   void PlayLesson(const ScheduleMenuData* row);
   void PlayJob();
   void PlayFreeTime(const ScheduleMenuData* row);

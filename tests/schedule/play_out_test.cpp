@@ -5,6 +5,7 @@
 #include "platform/formats.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "schedule/log_test.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -188,6 +189,43 @@ TEST(PlayOut, AStalePositionOnContinueStaysInsideThePendingPart) {
     d.platform().settings.SetInt("IsDoingSchedule", c.doing);
     ContinueRun(d);
     EXPECT_EQ(PlayOut(d).currentSche, c.expected) << c.stored << " " << c.weekendPending;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The heroine speaks under the name the player gave her wherever the tables write "설화" (house
+// work, home rest, shopping, the park) and on the home rest a lesson falls back to; her name is
+// shown as typed, never read as markup, on the name plate and on the log board.
+TEST(PlayOut, TheHeroineSpeaksUnderHerOwnNameShownAsTyped) {
+  for (const char* name : {"민지", "<b>지</b>", "<size=9>"}) {
+    SCOPED_TRACE(name);
+    GameDriver d;
+    NewRun(d);
+    Data(d).SetPlayerName(name);
+    PlayOut(d).SetPlayerNameInSchedule(name);
+    Pick(d, {"ptj1_hom", "fre2_sho", "fre3_par", "edu1_spe", "fre1_hom", "fre1_hom", "fre1_hom",
+             "fre1_hom", "fre1_hom", "fre1_hom"});
+    Start(d);
+    const std::string plate = std::string(kPlayOut) + "/NamePlate/CharacterName";
+    for (int slot = 0; slot < 4; ++slot) {
+      if (slot == 3) Data(d).SetMoney(0);  // the lesson cannot be paid: home rest
+      if (slot > 0) Next(d);               // closes the slot before, opens this one
+      EXPECT_EQ(d.session().ShownText(plate), name) << "start line of slot " << slot;
+      Next(d);
+      EXPECT_EQ(d.session().ShownText(plate), name) << "her line in slot " << slot;
+      Next(d);
+      EXPECT_EQ(d.session().ShownText(plate), name) << "end line of slot " << slot;
+    }
+    EXPECT_EQ(Store(d).inputData.weekData[3], "0edu1_spe");
+    const LogTest& log = *d.Get<LogTest>();
+    ASSERT_EQ(log.logList.size(), 12u);
+    for (GameObject* bubble : log.logList) {
+      EXPECT_EQ(d.session().ShownText(bubble->Path() + "/Name"), name);
+      EXPECT_EQ(bubble->name, "LogObject_Other") << "her own bubble";
+    }
   }
 }
 
