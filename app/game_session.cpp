@@ -4,6 +4,7 @@
 #include "app/scene.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
+#include "platform/rich_text.h"
 #include "platform/ui.h"
 #include "platform/ui_pass.h"
 
@@ -36,14 +37,36 @@ void GameSession::RunSeconds(double seconds) {
   RunFrames(std::max(frames, 1));
 }
 
-TapResult GameSession::Tap(std::string_view path) {
+namespace {
+
+bool IsWithin(const GameObject* object, const GameObject* ancestor) {
+  for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+    if (o == ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TapReport GameSession::Tap(std::string_view path) { return TapAtCentre(path, false); }
+
+TapReport GameSession::TapThrough(std::string_view path) { return TapAtCentre(path, true); }
+
+// What the tap reaches is the target (or a part of it), or the target's own parent when the
+// target itself takes no taps; anything else lies on top of it.
+TapReport GameSession::TapAtCentre(std::string_view path, bool throughCovers) {
   GameObject* object = scene_->Find(path);
-  if (object == nullptr) return TapResult::NoSuchObject;
-  if (!object->activeInHierarchy()) return TapResult::NotVisible;
+  if (object == nullptr) return {TapResult::NoSuchObject, {}};
+  if (!object->activeInHierarchy()) return {TapResult::NotVisible, {}};
   LayoutPass(*scene_);
-  scene_->input().Tap(ComputeWorldRect(object).Center());
+  const Vec2 centre = ComputeWorldRect(object).Center();
+  GameObject* hit = HitTest(*scene_, centre);
+  if (!throughCovers && hit != nullptr && !IsWithin(hit, object) && !IsWithin(object, hit)) {
+    return {TapResult::Covered, hit->Path()};
+  }
+  scene_->input().Tap(centre);
   Frame(options_.frameTime);
-  return TapResult::Ok;
+  return {};
 }
 
 void GameSession::Back() {
@@ -63,6 +86,20 @@ std::optional<std::string> GameSession::Text(std::string_view path) const {
   if (auto* field = object->GetComponent<InputField>()) return field->text;
   if (auto* text = object->GetComponentInChildren<::Text>(true)) return text->text;
   return std::nullopt;
+}
+
+std::optional<std::string> GameSession::ShownText(std::string_view path) const {
+  std::optional<std::string> raw = Text(path);
+  GameObject* object = scene_->Find(path);
+  const ::Text* label = object != nullptr ? object->GetComponentInChildren<::Text>(true) : nullptr;
+  if (!raw || label == nullptr || !label->richText || object->GetComponent<InputField>()) {
+    return raw;
+  }
+  std::string shown;
+  for (const TextSpan& span : ParseRichText(*raw, label->color, label->fontSize, label->bold)) {
+    shown += span.text;
+  }
+  return shown;
 }
 
 bool GameSession::IsActive(std::string_view path) const {

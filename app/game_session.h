@@ -26,7 +26,12 @@ struct SessionOptions {
   double frameTime = 1.0 / 60.0;       // virtual time per frame
 };
 
-enum class TapResult { Ok, NoSuchObject, NotVisible };
+enum class TapResult { Ok, NoSuchObject, NotVisible, Covered };
+struct TapReport {
+  TapResult result = TapResult::Ok;
+  std::string cover;  // Covered: the path of what lies on top of the target's centre
+  bool ok() const { return result == TapResult::Ok; }
+};
 
 class GameSession {
  public:
@@ -41,13 +46,19 @@ class GameSession {
   void RunFrames(int count);
   void RunSeconds(double seconds);
 
-  // A tap at the centre of the object (one frame). The tap lands on whatever is on top there.
-  TapResult Tap(std::string_view path);
+  // A tap at the centre of the object (one frame), as a player taps what she sees. A target
+  // covered there by something else (a popup, its dim, the fade) is not tapped: the report names
+  // the cover.
+  TapReport Tap(std::string_view path);
+  // The same tap at the centre whatever lies on top: it lands on the topmost thing there.
+  TapReport TapThrough(std::string_view path);
   void Back();
   // Typed into the focused input field (one frame).
   void Type(std::string_view text);
   // The text of the object's label (or input field); nullopt when there is none.
   std::optional<std::string> Text(std::string_view path) const;
+  // The same text as the player reads it: a label's rich-text tags are not part of it.
+  std::optional<std::string> ShownText(std::string_view path) const;
   bool IsActive(std::string_view path) const;
   // Renders the current frame off-screen to a PNG.
   std::expected<void, Error> Screenshot(const std::filesystem::path& file);
@@ -60,4 +71,6 @@ class GameSession {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Renderer> offscreen_;
+
+  TapReport TapAtCentre(std::string_view path, bool throughCovers);
 };

@@ -11,6 +11,7 @@
 #include "app/script_runner.h"
 #include "platform/application.h"
 #include "platform/data_folder.h"
+#include "platform/frame_pacer.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
 #include "platform/ui_pass.h"
@@ -25,6 +26,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   float windowScale = 0.6f;
   std::optional<std::filesystem::path> script;
+  bool verbose = false;
 };
 
 // Feeds one SDL event into the scene's input for the next frame. Returns false on quit.
@@ -94,7 +96,9 @@ int RunWindowed(GameSession& session, const Options& options) {
   SDL_StartTextInput();
   bool mouseDown = false;
   bool running = true;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  FramePacer pacer(r.RefreshRate());
   int frame = 0;
   while (running && !session.quitRequested() && !(options.frames && frame >= *options.frames)) {
     SDL_Event e;
@@ -103,13 +107,14 @@ int RunWindowed(GameSession& session, const Options& options) {
     }
     if (!running) break;
     Uint64 now = SDL_GetPerformanceCounter();
-    double dt =
-        static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double dt = static_cast<double>(now - last) / ticks;
     last = now;
     session.Frame(dt);
     RenderScene(session.scene(), r);
     ++frame;
-    SDL_Delay(1);
+    const double sleep =
+        pacer.SleepAfterFrame(static_cast<double>(SDL_GetPerformanceCounter()) / ticks);
+    if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000));
   }
   if (options.screenshot) {
     auto saved = session.Screenshot(*options.screenshot);
@@ -144,6 +149,7 @@ int RunHeadless(GameSession& session, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RestrictNewFilesToOwner();
   Options options;
   CLI::App cli{"Petal Days"};
   cli.add_option("--data-dir", options.dataDir, "Folder of saves, settings and service data");
@@ -155,6 +161,7 @@ int main(int argc, char** argv) {
   cli.add_option("--window-scale", options.windowScale, "Window size relative to 720x1280")
       ->check(CLI::Range(0.2f, 2.0f));
   cli.add_option("--script", options.script, "Driver commands to run (implies --headless)");
+  cli.add_flag("--verbose", options.verbose, "Every log line on stderr (else warnings and errors)");
   CLI11_PARSE(cli, argc, argv);
   if (options.script) options.headless = true;
 
@@ -163,7 +170,7 @@ int main(int argc, char** argv) {
     std::cerr << folder.error().message << "\n";
     return 2;
   }
-  Log::Init(*folder, true);
+  Log::Init(*folder, options.verbose ? Log::Echo::kEverything : Log::Echo::kWarnings);
   SessionOptions session;
   session.dataFolder = *folder;
   session.seed = options.seed;

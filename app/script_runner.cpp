@@ -1,7 +1,9 @@
 // The --script command interpreter.
 #include "app/script_runner.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/game_session.h"
 #include "platform/formats.h"
@@ -19,18 +21,54 @@ Command Split(const std::string& line) {
   return {line.substr(0, space), line.substr(space + 1)};
 }
 
-// Runs one command; returns an error text, empty on success.
-std::string Run(GameSession& session, const Command& c, bool& quit) {
-  if (c.verb == "tap") {
-    switch (session.Tap(c.argument)) {
-      case TapResult::Ok:
-        return {};
-      case TapResult::NoSuchObject:
-        return "no such object: " + c.argument;
-      case TapResult::NotVisible:
-        return "not visible: " + c.argument;
+std::string TapError(const TapReport& report, const std::string& target) {
+  switch (report.result) {
+    case TapResult::Ok:
+      return {};
+    case TapResult::NoSuchObject:
+      return "no such object: " + target;
+    case TapResult::NotVisible:
+      return "not visible: " + target;
+    case TapResult::Covered:
+      return target + " is covered by " + report.cover;
+  }
+  return {};
+}
+
+// "\n" in an expected text stands for a line break.
+std::string Unescape(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += text[i];
     }
   }
+  return out;
+}
+
+// expect PATH visible | expect PATH hidden | expect PATH TEXT (the label's text as shown).
+std::string Expect(GameSession& session, const std::string& argument) {
+  const Command c = Split(argument);
+  if (c.verb.empty()) return "expect needs a path";
+  if (c.argument == "visible" || c.argument == "hidden") {
+    const bool wanted = c.argument == "visible";
+    if (session.IsActive(c.verb) == wanted) return {};
+    return (wanted ? "not visible: " : "not hidden: ") + c.verb;
+  }
+  std::optional<std::string> shown = session.ShownText(c.verb);
+  if (!shown) return "no text at: " + c.verb;
+  const std::string wanted = Unescape(c.argument);
+  if (*shown == wanted) return {};
+  return c.verb + " shows \"" + *shown + "\", not \"" + wanted + "\"";
+}
+
+// Runs one command; returns an error text, empty on success.
+std::string Run(GameSession& session, const Command& c, bool& quit) {
+  if (c.verb == "tap") return TapError(session.Tap(c.argument), c.argument);
+  if (c.verb == "expect") return Expect(session, c.argument);
   if (c.verb == "back") return session.Back(), std::string{};
   if (c.verb == "type") return session.Type(c.argument), std::string{};
   if (c.verb == "frames") {

@@ -1,6 +1,8 @@
 // Driver commands for automated play of the real game, one a line:
 //   tap PATH | back | type TEXT | frames N | wait SECONDS | shot FILE | quit
-// Blank lines and lines starting with '#' are skipped.
+//   expect PATH visible | expect PATH hidden | expect PATH TEXT
+// Blank lines and lines starting with '#' are skipped. A tap on a target that something else
+// covers fails (and is not made); `expect` compares a label's text as the player reads it.
 #pragma once
 
 #include <istream>

@@ -56,6 +56,8 @@ constexpr std::array kReadFailures{
 
 constexpr const char* kCommonError = "서버 공통 에러 발생: ";
 constexpr const char* kNotLoaded = "클라우드 행을 아직 불러오지 않아 저장하지 않습니다.";
+constexpr const char* kNoRowKey = "클라우드 행에 inDate가 없어 다시 읽습니다.";
+constexpr const char* kChangeWaits = "클라우드 행에 inDate가 없어 변경을 다음 읽기까지 보류합니다.";
 
 // The text a failed call is logged with: its status code's text, else the service's message.
 std::string FailureText(std::span<const StatusText> table, const BackendReply& reply) {
@@ -210,18 +212,29 @@ void BackEndGameInfoTest::OnClickGameInfoUpdate_Cash() {
     return;
   }
   const BackendParams params = RowParams();
-  std::optional<std::string> key = FindRowKey(kTable);
-  Log::Infof("indate = {}", key.value_or(""));
-  if (!key) {
+  RowLookup row = FindRow(kTable);
+  // An update names its row; a reply that lost the key is read once more before giving up.
+  if (row.read && row.hasRow && row.key.empty()) {
+    Log::Warn(kNoRowKey);
+    row = FindRow(kTable);
+  }
+  Log::Infof("indate = {}", row.key);
+  if (!row.read) {
     dirty_ = true;
     return;
   }
-  // The row may be gone (a new account, a cleared service): the whole row is inserted again.
-  if (key->empty()) {
+  // The row is gone (a cleared service): the player has none, so the whole row is hers again.
+  if (!row.hasRow) {
     dirty_ = !InsertRow(params);
     return;
   }
-  BackendReply reply = backend->Update(kTable, *key, params);
+  // Never a second row for the same player: the change waits for a read that names the row.
+  if (row.key.empty()) {
+    Log::Warn(kChangeWaits);
+    dirty_ = true;
+    return;
+  }
+  BackendReply reply = backend->Update(kTable, row.key, params);
   dirty_ = !reply.success;
   if (reply.success) {
     Log::Info("수정 완료");
@@ -231,31 +244,25 @@ void BackEndGameInfoTest::OnClickGameInfoUpdate_Cash() {
 }
 
 std::string BackEndGameInfoTest::GetPrivateContentsIndate(const std::string& _tableName) {
-  return FindRowKey(_tableName).value_or("");
+  return FindRow(_tableName).key;
 }
 
-std::optional<std::string> BackEndGameInfoTest::FindRowKey(const std::string& table) {
-  if (backend == nullptr) return std::nullopt;
+BackEndGameInfoTest::RowLookup BackEndGameInfoTest::FindRow(const std::string& table) {
+  if (backend == nullptr) return {};
   BackendReply reply = backend->GetPrivateContents(table);
   if (!reply.success) {
     CheckError(reply);
-    return std::nullopt;
+    return {};
   }
   if (reply.json.is_null()) {
     Log::Info("데이터가 없습니다.");
-    return "";
+    return {true, false, ""};
   }
   Log::Info("데이터가 존재합니다.");
   const nlohmann::json& body = reply.json;
-  if (body.contains("rows")) {
-    const nlohmann::json& rows = body["rows"];
-    if (!rows.is_array() || rows.empty()) return "";
-    return FirstElementText(rows.back(), kRowKey).value_or("");
-  }
-  if (const nlohmann::json* row = SingleRow(body)) {
-    return FirstElementText(*row, kRowKey).value_or("");
-  }
-  return "";
+  if (!HasRow(body)) return {true, false, ""};
+  const nlohmann::json* last = body.contains("rows") ? &body["rows"].back() : SingleRow(body);
+  return {true, true, FirstElementText(*last, kRowKey).value_or("")};
 }
 
 void BackEndGameInfoTest::CheckError(const BackendReply& reply) {

@@ -49,8 +49,14 @@ class BackEndGameInfoTest : public Component {
 
  private:
   void SetAndPush(int& field, int value);
-  // The key of the player's last row: "" when there is none, nothing when the read failed.
-  std::optional<std::string> FindRowKey(const std::string& table);
+  // What a read of the player's rows found: whether it worked, whether she has a row, and the
+  // key of her last row ("" when that row carries none).
+  struct RowLookup {
+    bool read = false;
+    bool hasRow = false;
+    std::string key;
+  };
+  RowLookup FindRow(const std::string& table);
   bool InsertRow(const BackendParams& params);
   BackendParams RowParams() const;
   void ZeroMirror();

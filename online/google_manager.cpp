@@ -49,7 +49,7 @@ void GoogleManager::RoadAchievementsState() {
       dump += fmt::format("\t{} {} {} {}\n", s.id, s.percentCompleted,
                           s.completed ? "True" : "False", s.lastReportedDate);
     }
-    Log::Info(dump);
+    Log::Debug(dump);
   });
 }
 

@@ -1,6 +1,8 @@
 // The data folder rule: the command-line option, else the XDG data home, else ~/.local/share.
 #include "platform/data_folder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -27,6 +29,8 @@ std::expected<fs::path, Error> DefaultFolder() {
   return Fail("no data folder: neither --data-dir, XDG_DATA_HOME nor HOME is set");
 }
 }  // namespace
+
+void RestrictNewFilesToOwner() { ::umask(S_IRWXG | S_IRWXO); }
 
 std::expected<fs::path, Error> ResolveDataFolder(const std::optional<fs::path>& option) {
   auto folder = option ? std::expected<fs::path, Error>(*option) : DefaultFolder();

@@ -7,6 +7,11 @@
 
 #include "platform/error.h"
 
+// Makes every file and folder the process creates from now on readable by the player's account
+// only (umask 077): the saves, the settings store with SQLite's -wal and -shm, the debug log.
+// Called before anything in the data folder is opened.
+void RestrictNewFilesToOwner();
+
 // The --data-dir option if given, else $XDG_DATA_HOME/petaldays, else
 // ~/.local/share/petaldays. Creates the folder.
 std::expected<std::filesystem::path, Error> ResolveDataFolder(

@@ -30,15 +30,21 @@ LogState& State() {
 std::shared_ptr<spdlog::logger> MakeLogger(std::vector<spdlog::sink_ptr> sinks) {
   auto logger = std::make_shared<spdlog::logger>("petaldays", sinks.begin(), sinks.end());
   logger->set_pattern(kPattern);
-  logger->set_level(spdlog::level::info);
+  logger->set_level(spdlog::level::debug);
   // Every line reaches the file at once, so a crash or a kill keeps the lines before it.
-  logger->flush_on(spdlog::level::info);
+  logger->flush_on(spdlog::level::debug);
   return logger;
 }
 
-// Until Init runs, messages still reach stderr.
+spdlog::sink_ptr StderrSink(spdlog::level::level_enum lowest) {
+  auto sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+  sink->set_level(lowest);
+  return sink;
+}
+
+// Until Init runs, warnings and errors still reach stderr.
 std::shared_ptr<spdlog::logger> StderrLogger() {
-  return MakeLogger({std::make_shared<spdlog::sinks::stderr_sink_mt>()});
+  return MakeLogger({StderrSink(spdlog::level::warn)});
 }
 
 void Write(spdlog::level::level_enum level, std::string_view message) {
@@ -53,15 +59,20 @@ void Write(spdlog::level::level_enum level, std::string_view message) {
 
 namespace Log {
 
-void Init(const std::optional<std::filesystem::path>& dataFolder, bool toStderr) {
+void Init(const std::optional<std::filesystem::path>& dataFolder, Echo echo) {
+  const bool verbose = echo == Echo::kEverything;
   std::vector<spdlog::sink_ptr> sinks;
-  if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+  if (echo != Echo::kNone) {
+    sinks.push_back(StderrSink(verbose ? spdlog::level::debug : spdlog::level::warn));
+  }
   std::string fileFailure;
   if (dataFolder) {
     // spdlog reports a file it cannot open by throwing; the game goes on without the file.
     try {
-      sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-          (*dataFolder / kFileName).string(), kFileBytes, kRotatedFiles));
+      auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+          (*dataFolder / kFileName).string(), kFileBytes, kRotatedFiles);
+      file->set_level(verbose ? spdlog::level::debug : spdlog::level::info);
+      sinks.push_back(std::move(file));
     } catch (const spdlog::spdlog_ex& e) {
       fileFailure = e.what();
     }
@@ -73,6 +84,8 @@ void Init(const std::optional<std::filesystem::path>& dataFolder, bool toStderr)
   }
   if (!fileFailure.empty()) Warn("no debug.log: " + fileFailure);
 }
+
+void Debug(std::string_view message) { Write(spdlog::level::debug, message); }
 
 void Info(std::string_view message) { Write(spdlog::level::info, message); }
 

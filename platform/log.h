@@ -12,13 +12,23 @@
 #include <fmt/format.h>
 
 namespace Log {
-// May be called again (tests: a new data folder). Without a data folder only stderr (if asked)
-// and the in-memory ring are written.
-void Init(const std::optional<std::filesystem::path>& dataFolder, bool toStderr);
+// What reaches stderr: nothing (tests and tools), warnings and errors (the game), or every line
+// (--verbose, which also keeps the debug lines in debug.log).
+enum class Echo { kNone, kWarnings, kEverything };
+
+// May be called again (tests: a new data folder). debug.log keeps info, warnings and errors;
+// without a data folder only stderr (as asked) and the in-memory ring are written.
+void Init(const std::optional<std::filesystem::path>& dataFolder, Echo echo);
+// Per-record dumps (every item, every slot, every achievement): seen only with --verbose.
+void Debug(std::string_view message);
 void Info(std::string_view message);
 void Warn(std::string_view message);
 void Error(std::string_view message);
 
+template <class... A>
+void Debugf(fmt::format_string<A...> f, A&&... a) {
+  Debug(fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
 void Infof(fmt::format_string<A...> f, A&&... a) {
   Info(fmt::format(f, std::forward<A>(a)...));

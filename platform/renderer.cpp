@@ -193,8 +193,11 @@ std::expected<std::unique_ptr<Renderer>, Error> Renderer::CreateWindowed(std::st
       SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (impl->window == nullptr) return Fail(fmt::format("no window: {}", SDL_GetError()));
-  impl->sdl =
-      SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  // Presenting waits for the display's refresh where the driver can, so frames are not drawn
+  // faster than they can be seen.
+  impl->sdl = SDL_CreateRenderer(
+      impl->window, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
   if (impl->sdl == nullptr) impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   if (impl->sdl == nullptr) return Fail(fmt::format("no renderer: {}", SDL_GetError()));
   if (!impl->UpdateWindowCanvas()) return Fail(fmt::format("no canvas: {}", SDL_GetError()));
@@ -370,4 +373,10 @@ std::optional<Vec2> Renderer::SpriteSize(std::string_view sprite) {
 void Renderer::SetWindowSize(int width, int height) {
   if (impl_->window == nullptr || width <= 0 || height <= 0) return;
   SDL_SetWindowSize(impl_->window, width, height);
+}
+
+int Renderer::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (impl_->window == nullptr || SDL_GetWindowDisplayMode(impl_->window, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }

@@ -49,6 +49,8 @@ class Renderer {
   std::optional<Vec2> SpriteSize(std::string_view sprite);
   // Windowed only: resize (the canvas keeps 9:16 by letterbox).
   void SetWindowSize(int width, int height);
+  // Windowed only: the refresh rate of the window's display; 0 when unknown or off-screen.
+  int RefreshRate() const;
 
  private:
   struct Impl;

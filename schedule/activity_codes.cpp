@@ -80,8 +80,10 @@ bool IsPlayableCode(std::string_view code) {
   return std::find(kActivityCodes.begin(), kActivityCodes.end(), code) != kActivityCodes.end();
 }
 
+// Slots 0 to 11 name their own day; every other slot is a Sunday.
 std::string DayAndTime(int slot) {
-  const int day = std::clamp(slot / 2, 0, 6);
+  constexpr int kSunday = 6;
+  const int day = slot >= 0 && slot / 2 < kSunday ? slot / 2 : kSunday;
   return std::string(kDayWords[static_cast<size_t>(day)]) + (slot % 2 == 0 ? " am" : " pm");
 }
 

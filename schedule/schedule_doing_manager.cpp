@@ -19,8 +19,10 @@
 #include "shell/main_manger.h"
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
+#include "state/heroine_name.h"
 #include "state/player_live_data.h"
 #include "state/xml_fields.h"
+#include "story/event_manager.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ constexpr int kBigSuccessChance = 5;  // percent of lessons that go perfectly
 constexpr int kShopAffection = 5;
 constexpr int kShopAffectionCap = 4;  // a character gains shop affection while its counter is <= 4
 constexpr int kDateAffection = 3;
-constexpr int kNoEventCharacter = -1;
+constexpr int kLastShopIndex = 3;  // activity indexes 0-3 are the shop shifts
 
 // Heroine faces for activities.
 constexpr int kFaceJobFailure = 0;
@@ -204,9 +206,16 @@ void ScheduleDoingManager::Step3() {
   if (eventOn && currentSche == eventOnSche) {
     eventOn = false;
     skipMode = false;
-    transition_ = true;
-    StartTriple(StartEvent());
-    return;
+    if (CanPlayEvent()) {
+      transition_ = true;
+      StartTriple(StartEvent());
+      return;
+    }
+    // No event window to hand over to: the slot goes on as if nothing was armed, so the run
+    // never waits for a window that cannot come back.
+    Log::Warnf("이벤트 창이 없어 캐릭터 {}의 이벤트 {}를 건너뜁니다",
+               eventM != nullptr ? eventM->characterNum : -1,
+               eventM != nullptr ? eventM->eventNum : -1);
   }
   cnt_dia = 0;
   ++currentSche;
@@ -222,11 +231,13 @@ void ScheduleDoingManager::FinishSlot() {
   (void)liveData->Commit();
 }
 
+// The table writes the heroine's own lines under "설화": she speaks them under her name.
 void ScheduleDoingManager::ShowSpeakerLine() {
   const std::string& line = dialouge[static_cast<size_t>(std::clamp(cnt_dia, 0, 2))];
-  if (characterName != nullptr) characterName->text = charName;
+  const std::string speaker = heroine::WithPlayerName(charName, playerName);
+  if (characterName != nullptr) characterName->text = speaker;
   if (characterDialouge != nullptr) characterDialouge->text = line;
-  if (logBoard != nullptr) logBoard->SetLogBoardData(charName, line);
+  if (logBoard != nullptr) logBoard->SetLogBoardData(speaker, line);
 }
 
 void ScheduleDoingManager::ShowHeroineLine() {
@@ -350,11 +361,10 @@ void ScheduleDoingManager::SetScheduleDoingData() {
     PlayDate();
     return;  // a date has no final test: the previous slot's index must not arm a continuation
   }
-  // The queued event is tested a last time on the first slot that is not a shift, which frees
-  // the queue. It is tested with the selected event's own character (the event manager's
-  // characterNum); with no story subsystem in this build the queue is never taken.
-  if (dataIndex > 3 && eventInputExist) {
-    EventOccurCheckFunc(kNoEventCharacter);
+  // The queued event is tested a last time on the first slot that is not a shift, with its own
+  // character's affection, which frees the queue.
+  if (dataIndex > kLastShopIndex && eventInputExist) {
+    EventOccurCheckFunc(eventM != nullptr ? eventM->characterNum : 0);
     eventInputExist = false;
   }
 }
@@ -435,12 +445,19 @@ void ScheduleDoingManager::ShopAffection(int character) {
   counter += kShopAffection;
 }
 
+// A lesson or outing the money cannot pay: recorded with its failure digit, played as home
+// rest, whose lines are the heroine's own.
+void ScheduleDoingManager::FallBackToHomeRest() {
+  MarkSlot(schedule::Outcome::kFailure);
+  dataIndex = schedule::kHomeRestIndex;
+  scheCode = schedule::ActivityCode(schedule::kHomeRestIndex);
+  charName = ScheduleDataController::menuData[schedule::kHomeRestIndex].speaker;
+}
+
 void ScheduleDoingManager::PlayLesson(const ScheduleMenuData* row) {
   const int cost = row != nullptr ? row->Cost : 0;
   if (dataC != nullptr && dataC->GetMoney() < cost) {
-    MarkSlot(schedule::Outcome::kFailure);
-    dataIndex = schedule::kHomeRestIndex;
-    scheCode = schedule::ActivityCode(schedule::kHomeRestIndex);
+    FallBackToHomeRest();
     SetLines(dataIndex, schedule::Outcome::kSuccess);
     return;
   }
@@ -471,9 +488,7 @@ void ScheduleDoingManager::PlayJob() {
 void ScheduleDoingManager::PlayFreeTime(const ScheduleMenuData* row) {
   const int cost = row != nullptr ? row->Cost : 0;
   if (dataC != nullptr && dataC->GetMoney() < cost) {
-    MarkSlot(schedule::Outcome::kFailure);
-    dataIndex = schedule::kHomeRestIndex;
-    scheCode = schedule::ActivityCode(schedule::kHomeRestIndex);
+    FallBackToHomeRest();
   } else {
     MarkSlot(schedule::Outcome::kSuccess);
   }
@@ -548,12 +563,24 @@ std::optional<bool> ScheduleDoingManager::EventArming(int next, int num, int slo
   return eventOnAfter;
 }
 
-// Queues character c's next event when none is queued and tests it on this slot. The story
-// subsystem, which selects event scripts, is not part of this build: no event is selected, so
-// nothing is armed and every slot goes on.
+// Queues character c's next event when none is queued, and tests the queued event (possibly
+// another character's) on this slot with character c's affection.
 void ScheduleDoingManager::EventOccurCheckFunc(int _eventCharNum) {
   Log::Infof("eventInputExist = {}", eventInputExist ? "True" : "False");
-  (void)_eventCharNum;
+  if (eventM == nullptr || dataC == nullptr) return;
+  if (!eventInputExist) {
+    eventM->SetEventIndex(_eventCharNum, dataC->GetEvent(_eventCharNum));
+    eventInputExist = true;
+  }
+  const EventDialouge* first = eventM->dialougeForCheck;
+  const bool firstDateIsCharacter =
+      !eventM->eventDateData.empty() && eventM->eventDateData.front().characterNum == _eventCharNum;
+  const std::optional<bool> armed =
+      EventArming(first != nullptr ? first->NextDialouge : -1, first != nullptr ? first->Num : -1,
+                  currentSche, dataC->GetGoodFeeling(_eventCharNum), firstDateIsCharacter);
+  if (!armed) return;
+  eventOn = *armed;
+  if (eventOn) eventOnSche = currentSche;
 }
 
 std::array<int, 2> ScheduleDoingManager::ScheduleAchievements(std::string_view code) {
@@ -649,8 +676,11 @@ void ScheduleDoingManager::CommitPartEnd() {
   (void)liveData->Commit(Files::Durability::kPowerLoss);
 }
 
-// The event window (story subsystem) takes the screen; it is not part of this build, and no
-// event is ever armed, so this only runs when one is.
+bool ScheduleDoingManager::CanPlayEvent() const {
+  return eventWindow != nullptr && eventM != nullptr && eventM->currentDialougeList != nullptr;
+}
+
+// The event window takes the screen and hands back through SetDisplay when the event ends.
 Routine ScheduleDoingManager::StartEvent() {
   if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
   if (soundM != nullptr) soundM->StopBackgroundSound();

@@ -15,6 +15,7 @@
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "schedule/activity_codes.h"
+#include "state/heroine_name.h"
 
 class Button;
 class DataController;
@@ -52,12 +53,12 @@ class ScheduleDoingManager : public Component {
   ScheduleDataController* scheDataC = nullptr;
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
-  EventManager* eventM = nullptr;  // the story subsystem: not in this build, no event is armed
+  EventManager* eventM = nullptr;
   PlayerLiveData* liveData = nullptr;
 
   // Window objects, set by the view.
   GameObject* scheduleDoingPanel = nullptr;
-  GameObject* eventWindow = nullptr;
+  GameObject* eventWindow = nullptr;  // null until the event interpreter exists
   LogTest* logBoard = nullptr;
   Text* characterName = nullptr;
   GameObject* scheduleTime = nullptr;  // its first text is the time label
@@ -91,7 +92,7 @@ class ScheduleDoingManager : public Component {
   bool eventOn = false;
   int eventOnSche = 0;
   bool skipMode = false;
-  std::string playerName = "설화";
+  std::string playerName{heroine::kScriptName};
 
   void Awake() override;
   void Start() override;
@@ -143,6 +144,7 @@ class ScheduleDoingManager : public Component {
   void SetLines(int row, schedule::Outcome outcome);
   void MarkSlot(schedule::Outcome outcome);
   void PlayShift();
+  void FallBackToHomeRest();
   void PlayLesson(const ScheduleMenuData* row);
   void PlayJob();
   void PlayFreeTime(const ScheduleMenuData* row);
@@ -153,6 +155,8 @@ class ScheduleDoingManager : public Component {
   Routine EndWeekdaySchedule();
   Routine EndWeekendSchedule();
   Routine StartEvent();
+  // Whether an armed event can take the screen: an event window and a selected script.
+  bool CanPlayEvent() const;
   void ShowMainAgain();
   void SaveLiveSection(pugi::xml_node section) const;
   bool RestoreLiveSection();

@@ -51,6 +51,7 @@ GameObject* Bubble(Scene& scene, GameObject* parent, const char* name, bool hero
   Text* who = Label(scene, face->gameObject, "Name", Px(20, 8, kBubbleWidth - 40, 34), "", 24,
                     TextAnchor::MiddleLeft);
   who->bold = true;
+  who->richText = false;  // the heroine's name is the player's own text
   face->gameObject->SetActive(false);
   return face->gameObject;
 }
@@ -87,6 +88,7 @@ void BuildDialogueBox(Scene& scene, GameObject* window, ScheduleDoingManager& ma
       Label(scene, plate->gameObject, "CharacterName", RectTransform::Stretch(16, 0, 16, 0), "",
             kBodySize, TextAnchor::MiddleCenter, kWhite);
   manager.characterName->bold = true;
+  manager.characterName->richText = false;  // the heroine's name is the player's own text
   manager.characterDialouge = Label(scene, box->gameObject, "CharacterDialouge",
                                     Px(40, 70, 580, 180), "", kBodySize, TextAnchor::UpperLeft);
   manager.characterDialouge->lineSpacing = 1.25f;

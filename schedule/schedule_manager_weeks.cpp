@@ -175,6 +175,11 @@ void ScheduleManager::ChangeNextWeek() {
   ++selectWeek;
   SetInteractable(nextButton, selectWeek < currentWeek);
   SetInteractable(pastButton, true);
+  // Back in the current week every slot stays locked, the pending part's picks included.
+  if (selectWeek == currentWeek) {
+    for (PlanSlot& slot : slots) slot.removable = false;
+    Changed();
+  }
   Render();
 }
 

@@ -14,6 +14,7 @@
 #include "shell/sound_manager.h"
 #include "shell/title_manager.h"
 #include "state/data_controller.h"
+#include "state/heroine_name.h"
 #include "state/player_live_data.h"
 #include "state/xml_album_data.h"
 #include "state/xml_fields.h"
@@ -189,7 +190,10 @@ void EndingManager::OnClickEndingDialougeButton() {
   }
   const EndingDialouge& line = script[endingDialougeCount];
   GameObject* button = endingDialougeButton != nullptr ? endingDialougeButton->gameObject : nullptr;
-  SetText(LabelAt(button, 0), line.charName);
+  // The scripts write the heroine as "설화": she speaks under the name the player gave her.
+  const std::string name =
+      dataC != nullptr ? dataC->GetPlayerName() : std::string(heroine::kScriptName);
+  SetText(LabelAt(button, 0), heroine::WithPlayerName(line.charName, name));
   SetText(LabelAt(button, 1), line.charDialouge);
   ++endingDialougeCount;
 }
@@ -256,7 +260,7 @@ ResultCounts EndingManager::CountResults(const std::vector<PlayerScheduleData>& 
       int outcome = code[0] - '0';
       std::string_view family = std::string_view(code).substr(1, 3);
       if (family == "ptj") {
-        Log::Infof("scheDataC.playScheData[{}].weekData[{}] = {}", i, j, code);
+        Log::Debugf("scheDataC.playScheData[{}].weekData[{}] = {}", i, j, code);
         ++c.jobs;
         ++c.jobOutcomes[outcome];
       } else if (family == "edu") {

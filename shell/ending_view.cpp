@@ -42,6 +42,7 @@ void BuildEndingWindow(Scene& scene, GameObject* canvas, EndingManager& e) {
       Label(scene, box->gameObject, "Speaker", RectTransform::Box({0, 0}, {40, 24}, {400, 50}), "",
             kBodySize, TextAnchor::MiddleLeft, Color::Rgb(0xB05A6E));
   speaker->bold = true;
+  speaker->richText = false;  // the heroine's name is the player's own text
   Label(scene, box->gameObject, "Line", RectTransform::Stretch(kMargin, 84, kMargin, 56), "", 30,
         TextAnchor::UpperLeft)
       ->lineSpacing = 1.3f;

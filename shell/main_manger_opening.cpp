@@ -12,6 +12,7 @@
 #include "shell/sound_manager.h"
 #include "shell/tutorial_magager.h"
 #include "state/data_controller.h"
+#include "state/heroine_name.h"
 
 using namespace UiHelpers;
 
@@ -46,6 +47,9 @@ constexpr std::array<OpeningLineData, MainManger::kOpeningLineCount> kOpening{{
 
 constexpr int kMainMusic = 1;
 
+constexpr const char* kBlankNameWarning = "이름을 한 글자 이상 입력해 주세요.";
+constexpr const char* kLongNameWarning = "이름은 8글자까지 정할 수 있어요.\n조금 줄여 주세요.";
+
 }  // namespace
 
 std::string_view MainManger::OpeningLine(int line) {
@@ -78,12 +82,16 @@ void MainManger::ClickOpeiningDialouge() {
 
 void MainManger::InputNameFunc(std::string_view _inputName) {
   if (startingPlay_) return;
-  if (_inputName.empty()) {
+  const std::string name = heroine::TrimName(_inputName);
+  if (const heroine::NameProblem problem = heroine::CheckName(name);
+      problem != heroine::NameProblem::kNone) {
+    SetText(LabelAt(nameInputWarningPopup, 0),
+            problem == heroine::NameProblem::kBlank ? kBlankNameWarning : kLongNameWarning);
     SetActive(nameInputWarningPopup, true);
     return;
   }
   if (dataC != nullptr) {
-    dataC->SetPlayerName(_inputName);
+    dataC->SetPlayerName(name);
     PassPlayerName(dataC->GetPlayerName());
   }
   startingPlay_ = true;

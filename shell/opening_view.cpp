@@ -1,11 +1,14 @@
 // The opening dialogue of a new run and the name input.
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/main_manger.h"
 #include "shell/shell_views.h"
 #include "shell/view_kit.h"
+#include "state/heroine_name.h"
 
 using namespace ViewKit;
 
@@ -14,8 +17,10 @@ namespace {
 constexpr const char* kNameTitle = "주인공의 이름을 알려 주세요";
 constexpr const char* kNameHint = "이름은 이야기 속에서 계속 불려요.";
 constexpr const char* kNamePlaceholder = "이름 입력";
-constexpr const char* kNameWarning = "이름을 한 글자 이상 입력해 주세요.";
-constexpr int kNameLimit = 8;
+// The field holds a little more than a name may have, so a name too long is seen, counted and
+// refused with a word instead of being cut.
+constexpr int kFieldLimit = 2 * heroine::kNameLimit;
+constexpr Color kTooLong = Color::Rgb(0xF22323);
 constexpr const char* kTapHint = "화면을 터치해서 계속";
 
 void BuildOpening(Scene& scene, GameObject* canvas, MainManger& m) {
@@ -80,8 +85,17 @@ void BuildNameInput(Scene& scene, GameObject* canvas, MainManger& m) {
                            RectTransform::Box({0.5f, 0}, {0, 220}, {480, 100}), kCream, 24);
   m.nameInputField = fieldFace->gameObject->AddComponent<InputField>();
   m.nameInputField->placeholder = kNamePlaceholder;
-  m.nameInputField->characterLimit = kNameLimit;
+  m.nameInputField->characterLimit = kFieldLimit;
   m.nameInputField->fontSize = 36;
+  Text* count = Label(
+      scene, card->gameObject, "NameCount", RectTransform::Box({0.5f, 0}, {180, 326}, {120, 36}),
+      fmt::format("0/{}", heroine::kNameLimit), kSmallSize, TextAnchor::MiddleRight);
+  const Color countColor = count->color;
+  m.nameInputField->onValueChanged.AddListener([count, countColor](const std::string& text) {
+    const int length = heroine::NameLength(heroine::TrimName(text));
+    count->text = fmt::format("{}/{}", length, heroine::kNameLimit);
+    count->color = length > heroine::kNameLimit ? kTooLong : countColor;
+  });
   TextButton(scene, card->gameObject, "ConfirmButton",
              RectTransform::Box({0.5f, 1}, {0, -60}, {360, 100}), "확인", true)
       ->onClick.AddListener([&m] { m.InputNameFunc(m.nameInputField->text); });
@@ -89,7 +103,8 @@ void BuildNameInput(Scene& scene, GameObject* canvas, MainManger& m) {
   m.nameInputWarningPopup = Popup(scene, window->gameObject, "NameInputWarningPopup",
                                   RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 340}));
   GameObject* panel = PanelOf(m.nameInputWarningPopup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), kNameWarning);
+  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), "")->lineSpacing =
+      1.2f;
   TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
              "확인", true)
       ->onClick.AddListener([&m] { m.nameInputWarningPopup->SetActive(false); });

@@ -159,48 +159,62 @@ void DataController::SubMoney(int n) {
 }
 
 // Paid values: the field, then the cloud row (all four values at once), then the stored key.
-// They never go below 0, so no negative count reaches the cloud row.
+// They never go below 0, so no negative count reaches the cloud row. Until the row has loaded
+// nobody knows the values, so a change is refused: it would show, then vanish at the load.
 
-void DataController::SetCash(int v) {
-  m_Cash = v;
-  if (backEndGameInfoTest != nullptr) backEndGameInfoTest->SetPlayerCash(v);
-  StoreInt("Cash", v);
+bool DataController::PaidValuesReady() const {
+  return backEndGameInfoTest == nullptr || paidValuesFromLoadedRow_;
+}
+
+bool DataController::ChangePaidValue(int& field, int v, void (BackEndGameInfoTest::*push)(int),
+                                     const char* key) {
+  if (!PaidValuesReady()) {
+    Log::Warnf("클라우드 행을 불러오기 전이라 {} 변경을 받지 않습니다", key);
+    return false;
+  }
+  field = v;
+  if (backEndGameInfoTest != nullptr) (backEndGameInfoTest->*push)(v);
+  StoreInt(key, v);
+  return true;
+}
+
+bool DataController::SetCash(int v) {
+  if (!ChangePaidValue(m_Cash, v, &BackEndGameInfoTest::SetPlayerCash, "Cash")) return false;
   SetCashDisplay();
+  return true;
 }
 
-void DataController::AddCash(int n) { SetCash(AddAtLeastZero(m_Cash, n)); }
+bool DataController::AddCash(int n) { return SetCash(AddAtLeastZero(m_Cash, n)); }
 
-void DataController::SubCash(int n) { SetCash(AddAtLeastZero(m_Cash, -int64_t{n})); }
+bool DataController::SubCash(int n) { return SetCash(AddAtLeastZero(m_Cash, -int64_t{n})); }
 
-void DataController::SetTimeleap(int v) {
-  m_Timeleap = v;
-  if (backEndGameInfoTest != nullptr) backEndGameInfoTest->SetPlayerTimeleap(v);
-  StoreInt("Timeleap", v);
+bool DataController::SetTimeleap(int v) {
+  return ChangePaidValue(m_Timeleap, v, &BackEndGameInfoTest::SetPlayerTimeleap, "Timeleap");
 }
 
-void DataController::AddTimeleap(int n) { SetTimeleap(AddAtLeastZero(m_Timeleap, n)); }
+bool DataController::AddTimeleap(int n) { return SetTimeleap(AddAtLeastZero(m_Timeleap, n)); }
 
-void DataController::SubTimeleap(int n) { SetTimeleap(AddAtLeastZero(m_Timeleap, -int64_t{n})); }
-
-void DataController::SetHint(int v) {
-  m_Hint = v;
-  if (backEndGameInfoTest != nullptr) backEndGameInfoTest->SetPlayerHint(v);
-  StoreInt("Hint", v);
+bool DataController::SubTimeleap(int n) {
+  return SetTimeleap(AddAtLeastZero(m_Timeleap, -int64_t{n}));
 }
 
-void DataController::AddHint(int n) { SetHint(AddAtLeastZero(m_Hint, n)); }
-
-void DataController::SubHint(int n) { SetHint(AddAtLeastZero(m_Hint, -int64_t{n})); }
-
-void DataController::SetRoomExtend(int v) {
-  m_RoomExtend = v;
-  if (backEndGameInfoTest != nullptr) backEndGameInfoTest->SetPlayerRoomExtend(v);
-  StoreInt("IsRoomExtend", v);
+bool DataController::SetHint(int v) {
+  return ChangePaidValue(m_Hint, v, &BackEndGameInfoTest::SetPlayerHint, "Hint");
 }
 
-void DataController::BuyRoomExtend() {
-  SetRoomExtend(1);
+bool DataController::AddHint(int n) { return SetHint(AddAtLeastZero(m_Hint, n)); }
+
+bool DataController::SubHint(int n) { return SetHint(AddAtLeastZero(m_Hint, -int64_t{n})); }
+
+bool DataController::SetRoomExtend(int v) {
+  return ChangePaidValue(m_RoomExtend, v, &BackEndGameInfoTest::SetPlayerRoomExtend,
+                         "IsRoomExtend");
+}
+
+bool DataController::BuyRoomExtend() {
+  if (!SetRoomExtend(1)) return false;
   if (googleM != nullptr) googleM->UnlockAchievement_46();
+  return true;
 }
 
 // Item counts (never below 0) and run progress; their settings keys follow the commit record.
@@ -318,7 +332,9 @@ void DataController::SetMoneyDisplay() {
 }
 
 void DataController::SetCashDisplay() {
-  if (Text* label = FirstLabel(b_cash)) label->text = fmt::format("{}", m_Cash);
+  Text* label = FirstLabel(b_cash);
+  if (label == nullptr) return;
+  label->text = PaidValuesReady() ? fmt::format("{}", m_Cash) : kPaidValuesLoading;
 }
 
 // Run set-up.
@@ -360,6 +376,7 @@ void DataController::ClearBasicPlayerStatusData() {
   SetWeekNum(0);
   SetMoney(kStartMoney);
   CopyPaidValuesFromCloudRow();
+  SetCashDisplay();
 }
 
 // A new run has no name until the name input gives one: a run quit before that goes on as the

@@ -37,6 +37,11 @@ class DataController : public Component {
   static constexpr int kLeapWeeks = 4;
   // The phone's contact order before any character has reached 100 affection.
   static constexpr const char* kNoContactOrder = "000000";
+  // The premium-currency label while the cloud row has not loaded, and the notice of a paid
+  // action refused then.
+  static constexpr const char* kPaidValuesLoading = "…";
+  static constexpr const char* kPaidValuesNotReadyNotice =
+      "플로르 정보를 아직 불러오는 중이에요.\n잠시 후에 다시 시도해 주세요.";
 
   // Links, set in the scene.
   GoogleManager* googleM = nullptr;
@@ -125,18 +130,21 @@ class DataController : public Component {
   void AddMoney(int n);
   void SubMoney(int n);
 
-  // Paid values, mirrored into the cloud row.
-  void SetCash(int v);
-  void AddCash(int n);
-  void SubCash(int n);
-  void SetTimeleap(int v);
-  void AddTimeleap(int n);
-  void SubTimeleap(int n);
-  void SetHint(int v);
-  void AddHint(int n);
-  void SubHint(int n);
-  void SetRoomExtend(int v);
-  void BuyRoomExtend();
+  // Paid values, mirrored into the cloud row. Until the row has loaded for this run they are
+  // not known: every change is refused (false, logged, nothing changed), and a shop shows
+  // kPaidValuesNotReadyNotice instead of selling.
+  bool PaidValuesReady() const;
+  bool SetCash(int v);
+  bool AddCash(int n);
+  bool SubCash(int n);
+  bool SetTimeleap(int v);
+  bool AddTimeleap(int n);
+  bool SubTimeleap(int n);
+  bool SetHint(int v);
+  bool AddHint(int n);
+  bool SubHint(int n);
+  bool SetRoomExtend(int v);
+  bool BuyRoomExtend();
 
   // Item counts and run progress kept in the settings.
   void SetResume(int v);
@@ -257,6 +265,7 @@ class DataController : public Component {
   void GiveContactPlace(int character);
   // The commit record's section: written, read back at Continue, and the stores derived from it
   // (the status file and the run's settings keys).
+  bool ChangePaidValue(int& field, int v, void (BackEndGameInfoTest::*push)(int), const char* key);
   void SaveLiveSection(pugi::xml_node section) const;
   bool RestoreLiveSection();
   void DeriveLiveSection(pugi::xml_node section);

@@ -152,7 +152,7 @@ void XmlGameItemData::Awake() {
   }
   if (playerItemList.size() > kInteriorGroup) {
     for (const PlayerItem& item : playerItemList[kInteriorGroup]) {
-      Log::Infof("{} || {} || {}", item.Code, item.Count, item.InUse);
+      Log::Debugf("{} || {} || {}", item.Code, item.Count, item.InUse);
     }
   }
 }

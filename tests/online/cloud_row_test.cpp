@@ -192,6 +192,34 @@ TEST_F(CloudRowTest, AGoneRowIsInsertedWholeByThePush) {
             (BackendParams{{"Cash", 11}, {"Timeleap", 2}, {"Hint", 1}, {"RoomExtend", 1}}));
 }
 
+// An update must name its row. A reply whose last row has lost its key is read again; the push
+// never inserts a second row for the player, and the change goes out once a read names the row.
+TEST_F(CloudRowTest, ARowWithoutItsKeyIsReadAgainAndNeverGetsASecondRow) {
+  nlohmann::json keyless = Row(10, 1, 2, 0, "");
+  keyless.erase("inDate");
+  backend.reads = {RecordingBackend::Reply("200", Rows({keyless}))};
+  info.OnClickPrivateContents_Cash();
+  ASSERT_TRUE(info.IsRowLoaded());
+  Mirror(10, 1, 2, 0);
+  info.SetPlayerCash(11);
+  info.SetPlayerCash(12);
+  EXPECT_EQ(backend.Ops(), (std::vector<std::string>{"read", "read", "read", "read", "read"}));
+  EXPECT_TRUE(LogHas("클라우드 행에 inDate가 없어 다시 읽습니다."));
+  EXPECT_TRUE(LogHas("클라우드 행에 inDate가 없어 변경을 다음 읽기까지 보류합니다."));
+  Mirror(12, 1, 2, 0);
+
+  // The second read of a push that finds the key again updates that row.
+  backend.reads = {RecordingBackend::Reply("200", Rows({keyless})),
+                   RecordingBackend::Reply("200", Rows({Row(12, 1, 2, 0, "k")}))};
+  backend.writeReply = RecordingBackend::Reply("204");
+  info.SetPlayerHint(3);
+  ASSERT_EQ(backend.calls.back().op, "update");
+  EXPECT_EQ(backend.calls.back().inDate, "k");
+  EXPECT_EQ(backend.calls.back().params,
+            (BackendParams{{"Cash", 12}, {"Timeleap", 2}, {"Hint", 3}, {"RoomExtend", 0}}));
+  for (const Call& call : backend.calls) EXPECT_NE(call.op, "insert");
+}
+
 TEST_F(CloudRowTest, ReadFailuresAreLoggedByStatusAndMessage) {
   struct Case {
     const char* status;

@@ -56,8 +56,9 @@ TEST(OnlineStartup, PremiumCurrencyComesBackFromTheCloudRowAfterARestart) {
     EXPECT_EQ(CashRows(d),
               (std::vector<std::string>{R"({"Cash":0,"Hint":0,"RoomExtend":0,"Timeleap":0})"}));
 
-    d.Get<DataController>()->SetCash(1234);
-    d.Get<DataController>()->SetHint(3);
+    d.Get<DataController>()->ClearDataControllerData();
+    ASSERT_TRUE(d.Get<DataController>()->SetCash(1234));
+    ASSERT_TRUE(d.Get<DataController>()->SetHint(3));
     Log::ClearRecent();
     killed ? d.Kill() : d.Restart();
     // The stored-token login loads the row on the first frame, before the player can tap.
@@ -76,7 +77,8 @@ TEST(OnlineStartup, PremiumCurrencyComesBackFromTheCloudRowAfterARestart) {
 TEST(OnlineStartup, AnExpiredTokenWhileStillSignedInLogsInThroughTheGamesService) {
   GameDriver d;
   d.RunFrames(kStartFrames);
-  d.Get<DataController>()->SetCash(77);
+  d.Get<DataController>()->ClearDataControllerData();
+  ASSERT_TRUE(d.Get<DataController>()->SetCash(77));
   // A killed process never signed out of the games service; the backend forgets the token.
   d.Kill();
   sqlite3* db = nullptr;
@@ -96,12 +98,19 @@ TEST(OnlineStartup, APushBeforeTheRowHasLoadedChangesNothing) {
   d.RunFrames(kStartFrames);
   EXPECT_TRUE(LogHas("구글 로그인 실패"));
   Log::ClearRecent();
-  d.Get<DataController>()->SetCash(500);
+  d.Get<DataController>()->ClearDataControllerData();
+  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), DataController::kPaidValuesLoading);
+  EXPECT_FALSE(d.Get<DataController>()->SetCash(500));
   auto* info = d.Get<BackEndGameInfoTest>();
   EXPECT_FALSE(info->IsRowLoaded());
   EXPECT_EQ(info->GetPlayerCash(), 0);
+  EXPECT_EQ(d.Get<DataController>()->GetCash(), 0);
   EXPECT_TRUE(CashRows(d).empty());
+  EXPECT_TRUE(LogHas("클라우드 행을 불러오기 전이라 Cash 변경을 받지 않습니다"));
+  // The mirror refuses on its own as well.
+  info->SetPlayerCash(500);
   EXPECT_TRUE(LogHas("클라우드 행을 아직 불러오지 않아 저장하지 않습니다."));
+  EXPECT_TRUE(CashRows(d).empty());
 }
 
 TEST(OnlineStartup, AFailingBackendLeavesTheGameRunningAndLogsWithoutSecrets) {

@@ -106,7 +106,7 @@ class MixerAudioTest : public ::testing::Test {
  protected:
   MixerAudioTest() : platform(Options()), scene(platform) {}
   PlatformOptions Options() {
-    Log::Init(folder.path(), false);
+    Log::Init(folder.path(), Log::Echo::kNone);
     PlatformOptions o;
     o.dataFolder = folder.path();
     o.seed = 1;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/services/local_backend.h"
 #include "tests/support/temp_folder.h"
@@ -151,8 +152,11 @@ TEST_F(LocalBackendTest, TheStandInFileSetsNoticeStartUpAndFailures) {
   EXPECT_EQ(Start()->LoginWithTheBackendToken().statusCode, "503");
 }
 
+// The game restricts the modes of new files before it opens anything in the data folder.
 TEST_F(LocalBackendTest, TheDatabaseIsReadableByItsOwnerOnly) {
+  RestrictNewFilesToOwner();
   Start();
+  ASSERT_TRUE(std::filesystem::exists(folder.path() / "backend.db"));
   auto perms = std::filesystem::status(folder.path() / "backend.db").permissions();
   using std::filesystem::perms;
   EXPECT_EQ(perms & (perms::group_all | perms::others_all), perms::none);

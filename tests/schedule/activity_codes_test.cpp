@@ -7,15 +7,23 @@
 namespace {
 
 TEST(ActivityCodes, EveryCodeMapsToItsRowAndAnythingElseToTheFirstShop) {
-  for (int i = 0; i < schedule::kActivityCount; ++i) {
-    EXPECT_EQ(schedule::ActivityIndex(schedule::ActivityCode(i)), i) << i;
-  }
   const struct {
     const char* code;
     int index;
-  } kCases[] = {{"edu1_spe", 4}, {"1edu1_spe", 0}, {"dat3_doy", 0},  {"edu7_non", 0},
-                {"", 0},         {"tor1_tor", 23}, {"sic1_hos", 22}, {"fre6_cafe", 21}};
-  for (const auto& c : kCases) EXPECT_EQ(schedule::ActivityIndex(c.code), c.index) << c.code;
+  } kCases[] = {
+      {"sto1_flo", 0},   {"sto2_flo", 1},   {"sto3_flo", 2},  {"sto4_flo", 3},  {"edu1_spe", 4},
+      {"edu2_flo", 5},   {"edu3_bal", 6},   {"edu4_hea", 7},  {"edu5_mus", 8},  {"edu6_tea", 9},
+      {"ptj1_hom", 10},  {"ptj2_mov", 11},  {"ptj3_sca", 12}, {"ptj4_clo", 13}, {"ptj5_cafe", 14},
+      {"ptj6_date", 15}, {"fre1_hom", 16},  {"fre2_sho", 17}, {"fre3_par", 18}, {"fre4_hea", 19},
+      {"fre5_mov", 20},  {"fre6_cafe", 21}, {"sic1_hos", 22}, {"tor1_tor", 23}, {"1edu1_spe", 0},
+      {"dat3_doy", 0},   {"edu7_non", 0},   {"", 0},          {"edu1_spe ", 0}, {"EDU1_SPE", 0}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(schedule::ActivityIndex(c.code), c.index) << c.code;
+    if (c.index > 0) EXPECT_EQ(schedule::ActivityCode(c.index), c.code);
+  }
+  EXPECT_EQ(schedule::ActivityCode(0), "sto1_flo");
+  EXPECT_EQ(schedule::ActivityCode(24), "");
+  EXPECT_EQ(schedule::ActivityCode(-1), "");
 }
 
 TEST(ActivityCodes, OnlyALeadingOutcomeDigitIsStripped) {
@@ -33,23 +41,32 @@ TEST(ActivityCodes, OnlyALeadingOutcomeDigitIsStripped) {
 }
 
 TEST(ActivityCodes, DateCodesNameTheirCharacterAndNothingElseDoes) {
+  const struct {
+    const char* code;
+    const char* label;
+  } kDates[] = {{"dat1_jae", "재현"}, {"dat2_sed", "서준"}, {"dat3_doy", "도윤"},
+                {"dat4_ham", "하민"}, {"dat5_min", "진원"}, {"dat6_gae", "가은"}};
   for (int c = 0; c < schedule::kCharacterCount; ++c) {
-    EXPECT_EQ(schedule::DateCharacter(schedule::kDateSlots[static_cast<size_t>(c)].code), c);
+    EXPECT_EQ(schedule::DateCharacter(kDates[c].code), c);
+    EXPECT_STREQ(schedule::kDateSlots[static_cast<size_t>(c)].code, kDates[c].code);
+    EXPECT_STREQ(schedule::kDateSlots[static_cast<size_t>(c)].label, kDates[c].label);
   }
   for (const char* bad : {"dat0_x", "dat7_x", "datX_x", "dat", "edu1_spe", ""}) {
     EXPECT_EQ(schedule::DateCharacter(bad), -1) << bad;
     EXPECT_FALSE(schedule::IsPlayableCode(bad) && schedule::Family(bad) == "dat") << bad;
   }
-  EXPECT_STREQ(schedule::kDateSlots[4].label, "진원");
-  EXPECT_STREQ(schedule::kDateSlots[4].code, "dat5_min");
 }
 
 TEST(ActivityCodes, TimeLabelsOfAllSlots) {
-  const char* kDays[] = {"월요일", "화요일", "수요일", "목요일", "금요일", "토요일", "일요일"};
+  const char* kLabels[] = {"월요일 am", "월요일 pm", "화요일 am", "화요일 pm", "수요일 am",
+                           "수요일 pm", "목요일 am", "목요일 pm", "금요일 am", "금요일 pm",
+                           "토요일 am", "토요일 pm", "일요일 am", "일요일 pm"};
   for (int slot = 0; slot < schedule::kSlotCount; ++slot) {
-    EXPECT_EQ(schedule::DayAndTime(slot),
-              std::string(kDays[slot / 2]) + (slot % 2 == 0 ? " am" : " pm"));
+    EXPECT_EQ(schedule::DayAndTime(slot), kLabels[slot]) << slot;
   }
+  // Every other slot is a Sunday.
+  EXPECT_EQ(schedule::DayAndTime(14), "일요일 am");
+  EXPECT_EQ(schedule::DayAndTime(-1), "일요일 pm");
 }
 
 TEST(ActivityCodes, SlotSpritesAndBackgrounds) {

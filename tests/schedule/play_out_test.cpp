@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/formats.h"
+#include "platform/random.h"
 #include "platform/settings.h"
+#include "schedule/log_test.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -22,6 +24,13 @@ TEST(PlayOut, TenLessonsTakeThirtyOneCallsAndEndTheWeekdayPart) {
   GameDriver d;
   NewRun(d);
   Pick(d, kTenLessons);
+  // One lesson draw per slot, below 5 a big success: only the fourth lesson goes perfectly.
+  SeedDraws(d, [](Random& r) {
+    for (int slot = 0; slot < 10; ++slot) {
+      if ((r.Range(0, 100) < 5) != (slot == 3)) return false;
+    }
+    return true;
+  });
   Start(d);
   // The start itself showed slot 0; each slot then takes three taps, the last one opening the
   // next slot; the 31st call closes slot 9 and starts the weekday-end routine.
@@ -34,8 +43,37 @@ TEST(PlayOut, TenLessonsTakeThirtyOneCallsAndEndTheWeekdayPart) {
   EXPECT_EQ(PlayOut(d).currentSche, 10);
   EXPECT_FALSE(d.IsActive(kPlayOut));
   for (int i = 0; i < 10; ++i) {
-    const std::string& slot = Store(d).inputData.weekData[static_cast<size_t>(i)];
-    EXPECT_TRUE(slot == "1edu4_hea" || slot == "2edu4_hea") << slot;
+    EXPECT_EQ(Store(d).inputData.weekData[static_cast<size_t>(i)],
+              i == 3 ? "2edu4_hea" : "1edu4_hea")
+        << i;
+  }
+}
+
+// A lesson's draw 0-99: below 5 a big success that doubles the gains and shows the big-success
+// lines, otherwise a success.
+TEST(PlayOut, ALessonDrawBelowFiveIsABigSuccessThatDoublesItsGains) {
+  const struct {
+    int draw;
+    const char* recorded;
+    int factor;
+  } kCases[] = {
+      {0, "2edu4_hea", 2}, {4, "2edu4_hea", 2}, {5, "1edu4_hea", 1}, {99, "1edu4_hea", 1}};
+  for (const auto& c : kCases) {
+    GameDriver d;
+    NewRun(d);
+    Pick(d, kTenLessons);
+    const ScheduleMenuData* row = Store(d).MenuRowByCode("edu4_hea");
+    ASSERT_NE(row, nullptr);
+    NextDrawIs(d, 0, 100, c.draw);
+    Start(d);
+    EXPECT_EQ(Store(d).inputData.weekData[0], c.recorded) << c.draw;
+    Next(d);  // the heroine's line: the gains
+    EXPECT_EQ(Data(d).GetStrength(), 80 + c.factor * row->Str) << c.draw;
+    EXPECT_EQ(Data(d).GetMental(), 80 + c.factor * row->Men) << c.draw;
+    EXPECT_EQ(Data(d).GetSick(), row->Sic) << "fatigue is never doubled";
+    const ScheduleDataController::MenuData& lines = ScheduleDataController::menuData[7];
+    EXPECT_EQ(d.Text(std::string(kNext) + "/CharacterDialouge"),
+              c.factor == 2 ? lines.midBigSuccessDialouge : lines.midSuccessDialouge);
   }
 }
 
@@ -69,21 +107,47 @@ TEST(PlayOut, AnUnaffordableLessonIsPlayedAsHomeRestWithItsFailureDigit) {
             ScheduleDataController::menuData[16].startDialouge);
 }
 
-TEST(PlayOut, AJobShowsItsIncomeBadgeAndPaysTheOutcomePercent) {
-  GameDriver d;
-  NewRun(d);
-  Pick(d, std::vector<std::string>(10, "ptj2_mov"));
-  Start(d);
-  const ScheduleMenuData* row = Store(d).MenuRowByCode("ptj2_mov");
-  ASSERT_NE(row, nullptr);
-  const int before = Data(d).GetMoney();
-  Next(d);  // heroine's line: the money changes
-  const int percent = PlayOut(d).incomePercent;
-  EXPECT_EQ(Data(d).GetMoney() - before, percent * (row->Income / 100) - row->Cost);
-  Next(d);  // closing line and badge
-  EXPECT_TRUE(d.IsActive("Canvas/ScheduleDoingWindow/IncreaseMoney"));
-  EXPECT_EQ(d.Text("Canvas/ScheduleDoingWindow/IncreaseMoney/Text"),
-            "+" + FormatGrouped(percent * (row->Income / 100)));
+// A job's outcome: its success ratio from the heroine's values, then a draw 1-99. Below 0 the
+// job fails (70 % of the pay) when ratio + 100 is below the draw; from 0 it goes perfectly
+// (150 %) when the draw is at most the ratio.
+TEST(PlayOut, AJobPaysItsOutcomePercentAndShowsItOnTheBadge) {
+  const struct {
+    const char* why;
+    const char* code;
+    int strength;
+    int draw;
+    int percent;
+    const char* recorded;
+  } kCases[] = {
+      {"far below the cinema's demands: always fails", "ptj2_mov", 80, 1, 70, "0ptj2_mov"},
+      {"house work asks nothing: ratio 0", "ptj1_hom", 80, 1, 100, "1ptj1_hom"},
+      {"house work never goes perfectly", "ptj1_hom", 80, 99, 100, "1ptj1_hom"},
+      {"street cleaning, strength 85 of 100: ratio -75, draw 25", "ptj3_sca", 85, 25, 100,
+       "1ptj3_sca"},
+      {"street cleaning, strength 85 of 100: ratio -75, draw 26", "ptj3_sca", 85, 26, 70,
+       "0ptj3_sca"},
+      {"street cleaning, strength 150: ratio 10, draw 10", "ptj3_sca", 150, 10, 150, "2ptj3_sca"},
+      {"street cleaning, strength 150: ratio 10, draw 11", "ptj3_sca", 150, 11, 100, "1ptj3_sca"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    GameDriver d;
+    NewRun(d);
+    Data(d).SetStrength(c.strength);
+    Pick(d, std::vector<std::string>(10, c.code));
+    const ScheduleMenuData* row = Store(d).MenuRowByCode(c.code);
+    ASSERT_NE(row, nullptr);
+    NextDrawIs(d, 1, 100, c.draw);
+    Start(d);
+    EXPECT_EQ(Store(d).inputData.weekData[0], c.recorded);
+    const int before = Data(d).GetMoney();
+    Next(d);  // heroine's line: the money changes
+    const int pay = c.percent * (row->Income / 100);
+    EXPECT_EQ(Data(d).GetMoney() - before, pay - row->Cost);
+    Next(d);  // closing line and badge
+    EXPECT_TRUE(d.IsActive("Canvas/ScheduleDoingWindow/IncreaseMoney"));
+    EXPECT_EQ(d.Text("Canvas/ScheduleDoingWindow/IncreaseMoney/Text"), "+" + FormatGrouped(pay));
+  }
 }
 
 TEST(PlayOut, TheWeekEndAppendsOneRecordAndOneSnapshotWithTheOutcomeDigits) {
@@ -151,6 +215,43 @@ TEST(PlayOut, AnOutOfRangePositionInTheRecordStaysInsideThePendingPart) {
     d.Kill();
     ContinueRun(d);
     EXPECT_EQ(PlayOut(d).currentSche, c.expected) << c.stored << " " << c.weekendPending;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The heroine speaks under the name the player gave her wherever the tables write "설화" (house
+// work, home rest, shopping, the park) and on the home rest a lesson falls back to; her name is
+// shown as typed, never read as markup, on the name plate and on the log board.
+TEST(PlayOut, TheHeroineSpeaksUnderHerOwnNameShownAsTyped) {
+  for (const char* name : {"민지", "<b>지</b>", "<size=9>"}) {
+    SCOPED_TRACE(name);
+    GameDriver d;
+    NewRun(d);
+    Data(d).SetPlayerName(name);
+    PlayOut(d).SetPlayerNameInSchedule(name);
+    Pick(d, {"ptj1_hom", "fre2_sho", "fre3_par", "edu1_spe", "fre1_hom", "fre1_hom", "fre1_hom",
+             "fre1_hom", "fre1_hom", "fre1_hom"});
+    Start(d);
+    const std::string plate = std::string(kPlayOut) + "/NamePlate/CharacterName";
+    for (int slot = 0; slot < 4; ++slot) {
+      if (slot == 3) Data(d).SetMoney(0);  // the lesson cannot be paid: home rest
+      if (slot > 0) Next(d);               // closes the slot before, opens this one
+      EXPECT_EQ(d.session().ShownText(plate), name) << "start line of slot " << slot;
+      Next(d);
+      EXPECT_EQ(d.session().ShownText(plate), name) << "her line in slot " << slot;
+      Next(d);
+      EXPECT_EQ(d.session().ShownText(plate), name) << "end line of slot " << slot;
+    }
+    EXPECT_EQ(Store(d).inputData.weekData[3], "0edu1_spe");
+    const LogTest& log = *d.Get<LogTest>();
+    ASSERT_EQ(log.logList.size(), 12u);
+    for (GameObject* bubble : log.logList) {
+      EXPECT_EQ(d.session().ShownText(bubble->Path() + "/Name"), name);
+      EXPECT_EQ(bubble->name, "LogObject_Other") << "her own bubble";
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/random.h"
 #include "schedule/activity_codes.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
@@ -79,6 +80,24 @@ int PlayToEnd(GameDriver& d) {
   }
   d.RunSeconds(2.2);
   return taps;
+}
+
+uint64_t SeedFor(const std::function<bool(Random&)>& wanted) {
+  constexpr uint64_t kTries = 1000000;
+  for (uint64_t seed = 1; seed < kTries; ++seed) {
+    Random source(seed);
+    if (wanted(source)) return seed;
+  }
+  ADD_FAILURE() << "no seed gives the draws asked for";
+  return 0;
+}
+
+void SeedDraws(GameDriver& d, const std::function<bool(Random&)>& wanted) {
+  d.platform().random.Seed(SeedFor(wanted));
+}
+
+void NextDrawIs(GameDriver& d, int lo, int hi, int value) {
+  SeedDraws(d, [=](Random& r) { return r.Range(lo, hi) == value; });
 }
 
 void PlayWeek(GameDriver& d, const std::vector<std::string>& weekday,

@@ -2,12 +2,15 @@
 // planner and play-out reached through their buttons.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/support/game_driver.h"
 
 class DataController;
+class Random;
 class ScheduleDataController;
 class ScheduleDoingManager;
 class ScheduleManager;
@@ -35,6 +38,12 @@ void Start(GameDriver& d);
 void Next(GameDriver& d);
 // Taps until the play-out window closes and the fade is over; returns the number of taps.
 int PlayToEnd(GameDriver& d);
+// Outcome draws pinned: the first seed whose fresh random source passes `wanted` (given the
+// source, it makes the draws the next slots will make), and the game's source seeded with it.
+uint64_t SeedFor(const std::function<bool(Random&)>& wanted);
+void SeedDraws(GameDriver& d, const std::function<bool(Random&)>& wanted);
+// The next draw in [lo, hi) the game makes is `value`.
+void NextDrawIs(GameDriver& d, int lo, int hi, int value);
 // A whole week of the given weekday and weekend codes, planned and played.
 void PlayWeek(GameDriver& d, const std::vector<std::string>& weekday,
               const std::vector<std::string>& weekend);

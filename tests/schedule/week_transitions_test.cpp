@@ -127,3 +127,31 @@ TEST(WeekTransitions, AForcedSickPlanSurvivesAKill) {
 }
 
 }  // namespace
+
+namespace {
+
+// Coming back from a past week shows the pending part's picks again, locked: a tap on one no
+// longer removes it, and the sums still count it.
+TEST(WeekTransitions, BackFromAPastWeekThePicksStayLocked) {
+  GameDriver d;
+  NewRun(d);
+  PlayWeek(d, std::vector<std::string>(10, "fre1_hom"),
+           {"fre1_hom", "fre1_hom", "fre1_hom", "fre1_hom"});
+  Pick(d, {"edu1_spe", "edu2_flo"});
+  const int cost = Planner(d).sumScheCost;
+  ASSERT_GT(cost, 0);
+  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/PastButton"));
+  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/NextButton"));
+  const std::string slot0 = std::string(kPlanner) + "/InputSchedule_weekday/Slot0";
+  EXPECT_EQ(d.Text(slot0 + "/Label"), "화술");
+  EXPECT_FALSE(d.Get<Button>(slot0)->interactable);
+  ASSERT_TRUE(d.Tap(slot0));
+  EXPECT_EQ(d.Text(slot0 + "/Label"), "화술");
+  EXPECT_EQ(Planner(d).slots[0].code, "edu1_spe");
+  EXPECT_EQ(Planner(d).sumScheCost, cost);
+  // Later picks still fill the empty slots.
+  Pick(d, {"edu3_bal"});
+  EXPECT_EQ(d.Text(std::string(kPlanner) + "/InputSchedule_weekday/Slot2/Label"), "발레");
+}
+
+}  // namespace

@@ -38,6 +38,22 @@ struct Ending : ::testing::Test {
   }
 };
 
+// The heroine's monologue is spoken under the name the player gave her, shown as typed.
+TEST_F(Ending, TheHeroineSpeaksTheEndingUnderHerOwnName) {
+  for (const char* name : {"민지", "<b>민</b>"}) {
+    data->SetPlayerName(name);
+    ending->InitEndingWindow(kEndingRich);
+    EXPECT_EQ(d.session().ShownText(std::string(kDialogue) + "/Speaker"), name);
+    EXPECT_EQ(d.Text(std::string(kDialogue) + "/Line"),
+              "플로리스트의 꿈을 이루기 위해 달려온 4년.");
+    for (int line = 1; line < 4; ++line) ASSERT_TRUE(d.Tap(kDialogue));
+    EXPECT_EQ(d.session().ShownText(std::string(kDialogue) + "/Speaker"), name);
+    ASSERT_TRUE(d.Tap(kDialogue));
+    EXPECT_EQ(d.Text(std::string(kDialogue) + "/Speaker"), "직원");
+    d.Find("Canvas/EndingWindow")->SetActive(false);
+  }
+}
+
 TEST_F(Ending, ScriptPlaysLineByLineThenTheResultTableOpensAtItsFirstPage) {
   ending->InitEndingWindow(kEndingWeakness);
   EXPECT_EQ(d.Text(std::string(kDialogue) + "/Speaker"), "설화");

@@ -93,7 +93,8 @@ TEST_F(FadeTest, TapsAndTheBackKeyAreSwallowedWhileTheFadeShows) {
   d.Get<ButtonManager>()->SetCurrentBackButton(b);
   switcher->Change();
   d.RunFrames(10);
-  d.Tap("Canvas/Probe");
+  EXPECT_EQ(d.session().Tap("Canvas/Probe").cover, "Canvas/FadeImage");
+  d.TapThrough("Canvas/Probe");
   d.Back();
   EXPECT_EQ(clicks, 0);
   d.RunSeconds(2.2);

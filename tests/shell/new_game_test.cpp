@@ -79,21 +79,51 @@ TEST(NewGame, OpeningNameAndMainScreenThenContinueAfterRestart) {
       << "the start tips belong to a new run";
 }
 
-TEST(NewGame, EmptyNameWarnsAndOneSpaceIsAName) {
-  GameDriver d;
-  OpenStartPopup(d);
-  ASSERT_TRUE(d.Tap(kNewGame));
-  d.RunSeconds(2.1);
-  for (int line = 0; line < MainManger::kOpeningLineCount; ++line) ASSERT_TRUE(d.Tap(kOpening));
-  ASSERT_TRUE(d.Tap(kNameConfirm));
-  EXPECT_TRUE(d.IsActive("Canvas/NameInputWindow/NameInputWarningPopup"));
-  ASSERT_TRUE(d.Tap("Canvas/NameInputWindow/NameInputWarningPopup/Panel/CloseButton"));
-  ASSERT_TRUE(d.Tap(kNameField));
-  d.Type(" ");
-  ASSERT_TRUE(d.Tap(kNameConfirm));
-  d.RunSeconds(2.2);
-  EXPECT_TRUE(d.IsActive(kMain));
-  EXPECT_EQ(d.platform().settings.GetString("PlayerName", ""), " ");
+// The name is trimmed; a name that is blank once trimmed, or longer than eight characters, is
+// refused with the warning popup saying why, and the name window stays.
+TEST(NewGame, BlankAndTooLongNamesAreRefusedWithAWordAndNamesAreTrimmed) {
+  constexpr const char* kWarning = "Canvas/NameInputWindow/NameInputWarningPopup";
+  constexpr const char* kBlank = "이름을 한 글자 이상 입력해 주세요.";
+  constexpr const char* kTooLong = "이름은 8글자까지 정할 수 있어요.\n조금 줄여 주세요.";
+  const struct {
+    const char* typed;
+    const char* warning;  // null: accepted
+    const char* count;    // the counter under the field
+    const char* stored;
+  } kCases[] = {
+      {"", kBlank, "0/8", ""},
+      {" ", kBlank, "0/8", ""},
+      {" \t\u3000 ", kBlank, "0/8", ""},
+      {"가나다라마바사아자", kTooLong, "9/8", ""},
+      {"  가나다라마바사아 ", nullptr, "8/8", "가나다라마바사아"},
+      {"\u3000민 지\u3000", nullptr, "3/8", "민 지"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.typed);
+    GameDriver d;
+    OpenStartPopup(d);
+    ASSERT_TRUE(d.Tap(kNewGame));
+    d.RunSeconds(2.1);
+    for (int line = 0; line < MainManger::kOpeningLineCount; ++line) ASSERT_TRUE(d.Tap(kOpening));
+    ASSERT_TRUE(d.Tap(kNameField));
+    d.Type(c.typed);
+    EXPECT_EQ(d.Text("Canvas/NameInputWindow/Card/NameCount"), c.count);
+    ASSERT_TRUE(d.Tap(kNameConfirm));
+    d.RunSeconds(2.2);
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(d.IsActive(kWarning));
+      EXPECT_EQ(d.Text(std::string(kWarning) + "/Panel/Text"), c.warning);
+      EXPECT_TRUE(d.IsActive(kNameWindow));
+      EXPECT_FALSE(d.IsActive(kMain));
+      // Nothing of the refused text is kept: the run is still the heroine's default name.
+      EXPECT_EQ(d.platform().settings.GetString("PlayerName", "none"), "설화");
+      continue;
+    }
+    EXPECT_FALSE(d.IsActive(kWarning));
+    EXPECT_TRUE(d.IsActive(kMain));
+    EXPECT_EQ(d.platform().settings.GetString("PlayerName", ""), c.stored);
+    EXPECT_EQ(d.Text(kName), c.stored);
+  }
 }
 
 TEST(NewGame, NameIsShownAsTypedNotAsMarkup) {

@@ -148,6 +148,34 @@ TEST(StateInTheGame, PaidValuesFollowTheCloudRowThatLoadsAfterTheRunWasSetUp) {
   EXPECT_EQ(d.Text("Canvas/CashButton/Text"), "77");
 }
 
+// Before the cloud row has loaded the paid values are unknown: the label says so, and a change
+// is refused instead of being shown and then silently replaced by the row.
+TEST(StateInTheGame, APaidChangeBeforeTheRowHasLoadedIsRefusedAndNeverShown) {
+  GameDriver d;
+  d.RunSeconds(2);
+  NewGame(d);
+  ASSERT_TRUE(Data(d).SetCash(77));
+
+  d.Restart();
+  Data(d).InitDataControllerData();
+  ASSERT_FALSE(d.Get<BackEndGameInfoTest>()->IsRowLoaded());
+  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), DataController::kPaidValuesLoading);
+  EXPECT_FALSE(Data(d).AddCash(5));
+  EXPECT_FALSE(Data(d).SetHint(4));
+  EXPECT_FALSE(Data(d).BuyRoomExtend());
+  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), DataController::kPaidValuesLoading);
+  EXPECT_EQ(d.platform().settings.GetInt("Cash", -1), 77) << "nothing stored";
+  EXPECT_EQ(d.platform().settings.GetInt("IsRoomExtend", -1), -1);
+
+  d.RunSeconds(2);
+  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), "77");
+  EXPECT_EQ(Data(d).GetHint(), 0);
+  EXPECT_EQ(Data(d).GetRoomExtend(), 0);
+  EXPECT_TRUE(Data(d).AddCash(5));
+  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), "82");
+  EXPECT_EQ(d.Get<BackEndGameInfoTest>()->GetPlayerCash(), 82);
+}
+
 TEST(StateInTheGame, SlotEffectsComeFromTheMenuRowOfThePlainCode) {
   GameDriver d;
   NewGame(d);

@@ -137,7 +137,7 @@ Bot::Bot(GameDriver& driver, const Policy& policy) : d_(driver), policy_(policy)
 
 bool Bot::Tap(std::string_view path) {
   ++result_.actions;
-  return d_.session().Tap(path) == TapResult::Ok;
+  return d_.session().Tap(path).ok();
 }
 
 // The windows and popups the bot looks at are made once with the scene: each path is looked up

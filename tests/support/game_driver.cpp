@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 
 LocalTime DefaultDriverClock() {
@@ -28,7 +29,9 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
 GameDriver::~GameDriver() { session_.reset(); }
 
 void GameDriver::Start() {
-  Log::Init(dataFolder_, false);
+  // As the game binary does first of all.
+  RestrictNewFilesToOwner();
+  Log::Init(dataFolder_, options_.echo);
   SessionOptions s;
   s.dataFolder = dataFolder_;
   s.seed = options_.seed;
@@ -38,7 +41,8 @@ void GameDriver::Start() {
 }
 
 bool GameDriver::Tap(std::string_view path) {
-  switch (session_->Tap(path)) {
+  const TapReport report = session_->Tap(path);
+  switch (report.result) {
     case TapResult::Ok:
       return true;
     case TapResult::NoSuchObject:
@@ -47,8 +51,15 @@ bool GameDriver::Tap(std::string_view path) {
     case TapResult::NotVisible:
       ADD_FAILURE() << "Tap: not visible: " << path;
       return false;
+    case TapResult::Covered:
+      ADD_FAILURE() << "Tap: " << path << " is covered by " << report.cover;
+      return false;
   }
   return false;
+}
+
+void GameDriver::TapThrough(std::string_view path) {
+  if (!session_->TapThrough(path).ok()) ADD_FAILURE() << "TapThrough: not shown: " << path;
 }
 
 void GameDriver::Back() { session_->Back(); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/game_session.h"
+#include "platform/log.h"
 #include "tests/support/temp_folder.h"
 
 struct DriverOptions {
@@ -19,6 +20,8 @@ struct DriverOptions {
   std::filesystem::path dataFolder;
   // Files written into the data folder before the game starts (name -> content).
   std::vector<std::pair<std::string, std::string>> files;
+  // What the debug log echoes to stderr (the game binary: warnings and errors).
+  Log::Echo echo = Log::Echo::kNone;
 };
 
 class GameDriver {
@@ -29,8 +32,11 @@ class GameDriver {
   GameDriver& operator=(const GameDriver&) = delete;
 
   // Player actions. Tap and Back run one frame; Tap returns false (and reports the reason in the
-  // test log) when the object is missing or hidden.
+  // test log) when the object is missing, hidden or covered by something else.
   bool Tap(std::string_view path);
+  // A tap at the object's centre that lands on whatever lies on top there (a test that shows a
+  // cover takes the tap).
+  void TapThrough(std::string_view path);
   void Back();
   void Type(std::string_view text);
   void RunFrames(int count);

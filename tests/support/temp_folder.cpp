@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 
 TempFolder::TempFolder() {
@@ -35,7 +36,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 PlatformOptions HeadlessOptions(const std::filesystem::path& dataFolder,
                                 const std::filesystem::path& resourcesRoot) {
-  Log::Init(dataFolder, false);
+  RestrictNewFilesToOwner();
+  Log::Init(dataFolder, Log::Echo::kNone);
   PlatformOptions o;
   o.dataFolder = dataFolder;
   o.resourcesRoot = resourcesRoot;
