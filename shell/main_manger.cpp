@@ -69,6 +69,8 @@ void MainManger::Start() {
 // Run set-up.
 
 void MainManger::ClearMainData() {
+  named_ = false;
+  Changed();
   // The phone and the inventory clear their own data once they are in the scene.
   ClearCharacterClothStateData();
   InitMainCharacterCloth();
@@ -82,7 +84,7 @@ void MainManger::InitMainData() {
   ClearMyRoomState();
   InitMyRoomStateDataAndState();
   if (dataC != nullptr) PassPlayerName(dataC->GetPlayerName());
-  RestoreWeekEndPopups();
+  RestoreLiveSection();
 }
 
 void MainManger::ClearCharacterClothStateData() {

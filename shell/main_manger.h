@@ -187,6 +187,9 @@ class MainManger : public Component {
   // The main screen's schedule button: the planner, or the part being played.
   void ScheduleWriteCondition();
   void ClickOpeiningDialouge();
+  // Continue of a run whose heroine was never named: the opening from its first line, then the
+  // name input, as New game plays them. Returns whether it did.
+  bool ResumeOpening();
   void InputNameFunc(std::string_view _inputName);
 
   // The checks after a part of the week (true after the weekday part). Returns whether an ending
@@ -228,10 +231,10 @@ class MainManger : public Component {
   void StartPlay();
   void PassPlayerName(std::string_view name);
   const PlayerItemGroups* OwnedItems() const;
-  // The popups a week end waits on (the sickness warning, the rent) are part of the committed
-  // run: Continue opens them again.
+  // Its section of the commit record: the popups a week end waits on (the sickness warning, the
+  // rent), which Continue opens again, and whether the heroine was named.
   void SaveLiveSection(pugi::xml_node section) const;
-  void RestoreWeekEndPopups();
+  void RestoreLiveSection();
   void ShowSickWarning();
   void Changed();
   void DrawInterior(const PlayerItem& item, bool set);
@@ -239,4 +242,5 @@ class MainManger : public Component {
   int SnapshotCount() const;
   bool rentPaid_ = false;
   bool startingPlay_ = false;
+  bool named_ = false;  // the name input of this run was confirmed
 };

@@ -80,6 +80,13 @@ void MainManger::ClickOpeiningDialouge() {
   ++dialougeNum;
 }
 
+bool MainManger::ResumeOpening() {
+  if (named_) return false;
+  dialougeNum = 0;
+  ClickOpeiningDialouge();
+  return true;
+}
+
 void MainManger::InputNameFunc(std::string_view _inputName) {
   if (startingPlay_) return;
   const std::string name = heroine::TrimName(_inputName);
@@ -94,6 +101,8 @@ void MainManger::InputNameFunc(std::string_view _inputName) {
     dataC->SetPlayerName(name);
     PassPlayerName(dataC->GetPlayerName());
   }
+  named_ = true;
+  Changed();
   startingPlay_ = true;
   if (fadeM == nullptr) {
     StartPlay();

@@ -161,14 +161,17 @@ void MainManger::SaveLiveSection(pugi::xml_node section) const {
       .set_value(sickWarningPopup != nullptr && sickWarningPopup->activeSelf());
   section.append_attribute("RENTDUE").set_value(monthlyRentSelectPopup != nullptr &&
                                                 monthlyRentSelectPopup->activeSelf());
+  section.append_attribute("NAMED").set_value(named_);
 }
 
 // The week end committed with these popups open; the player has not answered them yet.
-void MainManger::RestoreWeekEndPopups() {
+void MainManger::RestoreLiveSection() {
   if (liveData == nullptr || !liveData->Restoring()) return;
   SetActive(sickWarningPopup, false);
   SetActive(monthlyRentSelectPopup, false);
   std::optional<pugi::xml_node> section = liveData->Restore(kLiveSection);
+  // A run kept before this was in the record had its heroine named.
+  named_ = !section || section->attribute("NAMED").as_bool(true);
   if (!section) return;
   if (section->attribute("SICKWARNING").as_bool(false)) ShowSickWarning();
   if (section->attribute("RENTDUE").as_bool(false)) OpenRentSelection();

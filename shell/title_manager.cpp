@@ -146,7 +146,9 @@ Routine TitleManager::ContinueGameIE() {
   if (scheDoingM != nullptr) scheDoingM->InitScheduleDoingManagerData();
   if (mainM != nullptr) mainM->InitMainData();
   SetMoneyButtons(true);
-  SetActive(mainWindow, true);
+  // A run left before the heroine was named starts again at its opening.
+  const bool opening = mainM != nullptr && mainM->ResumeOpening();
+  SetActive(mainWindow, !opening);
   SetActive(startPopup, false);
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
   if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);

@@ -61,6 +61,8 @@ class PlayerLiveData : public Component {
   // only follows.
   bool Restoring() const { return !committedInSession_; }
   uint64_t sequence() const { return sequence_; }
+  // The record as last committed (or read at start-up), for tools that compare runs.
+  const pugi::xml_document& record() const { return lastRecord_; }
 
   // A run was set up (new game or continue): from now on changes are committed.
   void BeginRun();
