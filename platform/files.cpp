@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -115,6 +116,36 @@ std::expected<void, Error> WriteAtomic(const fs::path& p, std::string_view conte
     return Fail(fmt::format("cannot replace {}: {}", Name(p), reason));
   }
   return sync ? SyncFolder(Folder(p)) : std::expected<void, Error>();
+}
+
+std::expected<void, Error> OverwriteInPlace(const fs::path& p, std::string_view content,
+                                            Durability durability) {
+  if (!FaultPoints::Reach(p.filename().string())) {
+    return Fail(fmt::format("cannot write {}: no space left on device", Name(p)));
+  }
+  const bool existed = Exists(p);
+  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return Fail(fmt::format("cannot open {}: {}", Name(p), Reason()));
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  // Padding rather than truncating: freeing the tail's blocks costs more than writing spaces.
+  std::string padded(content);
+  if (ok && info.st_size > static_cast<off_t>(padded.size())) {
+    padded.resize(static_cast<size_t>(info.st_size), ' ');
+  }
+  for (size_t done = 0; ok && done < padded.size();) {
+    ssize_t written =
+        ::pwrite(fd, padded.data() + done, padded.size() - done, static_cast<off_t>(done));
+    if (written < 0 && errno == EINTR) continue;
+    ok = written > 0;
+    if (ok) done += static_cast<size_t>(written);
+  }
+  if (ok && durability == Durability::kPowerLoss) ok = ::fdatasync(fd) == 0;
+  std::string reason = ok ? "" : Reason();
+  ::close(fd);
+  if (!ok) return Fail(fmt::format("cannot write {}: {}", Name(p), reason));
+  if (!existed && durability == Durability::kPowerLoss) return SyncFolder(Folder(p));
+  return {};
 }
 
 std::expected<fs::path, Error> MoveAside(const fs::path& p, const LocalTime& now) {

@@ -21,6 +21,13 @@ enum class Durability { kKill, kPowerLoss };
 // fault_points.h) fails it before anything is written.
 std::expected<void, Error> WriteAtomic(const std::filesystem::path& p, std::string_view content,
                                        Durability durability = Durability::kPowerLoss);
+// Writes `content` over the file's own bytes (the file is made when missing, and padded with
+// spaces when it was longer), with no new file and no rename: cheap enough for every step of a
+// run. A kill during the write can leave it torn, so it is for one of two alternating copies
+// whose reader takes the newest whole one. A simulated full disk fails it before any byte.
+std::expected<void, Error> OverwriteInPlace(const std::filesystem::path& p,
+                                            std::string_view content,
+                                            Durability durability = Durability::kKill);
 // Moves an unreadable file aside as NAME.unreadable-yyyyMMddHHmmss (the given local time) so
 // that nothing is overwritten unread. Returns the new path.
 std::expected<std::filesystem::path, Error> MoveAside(const std::filesystem::path& p,

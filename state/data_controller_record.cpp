@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr const char* kWeekdayEndElement = "WEEKDAYEND";
+constexpr const char* kNumbersAttribute = "NUMBERS";
+constexpr const char* kWeekdayEndAttribute = "WEEKDAYEND";
+constexpr const char* kValuesAttribute = "V";
 constexpr const char* kWeekdayEndsElement = "WEEKDAYENDS";
 constexpr const char* kSnapshotsElement = "SNAPSHOTS";
 constexpr const char* kWeekAttribute = "WEEK";
@@ -57,11 +59,19 @@ bool ValidContactOrder(std::string_view order) {
          std::ranges::all_of(order, [](char c) { return c >= '0' && c <= '7'; });
 }
 
-// The snapshots of a section: the last weeks of the run, `first` the index of the first.
+std::expected<PlayerStatuseData, Error> Snapshot(pugi::xml_node node, const char* attribute) {
+  return ParseStatusFieldsText(node.attribute(attribute).as_string());
+}
+
+void AddSnapshot(pugi::xml_node node, const char* attribute, const PlayerStatuseData& snapshot) {
+  node.append_attribute(attribute).set_value(StatusFieldsText(snapshot).c_str());
+}
+
+// The snapshots of a section: the last weeks of the run.
 std::expected<PlayerStatusList, Error> ReadSnapshots(pugi::xml_node list) {
   PlayerStatusList read;
   for (pugi::xml_node item : XmlFields::Elements(list)) {
-    auto snapshot = ReadStatusFields(item);
+    auto snapshot = Snapshot(item, kValuesAttribute);
     if (!snapshot) return std::unexpected(snapshot.error());
     read.push_back(*snapshot);
   }
@@ -71,7 +81,8 @@ std::expected<PlayerStatusList, Error> ReadSnapshots(pugi::xml_node list) {
 }  // namespace
 
 void DataController::SaveLiveSection(pugi::xml_node section) const {
-  WriteStatusFields(section, BuildSnapshot());
+  AddSnapshot(section, kNumbersAttribute, BuildSnapshot());
+  AddSnapshot(section, kWeekdayEndAttribute, tmpPlayerStatus);
   for (const CountField& count : kRunFields) {
     XmlFields::AddInt(section, count.attribute, this->*count.field);
   }
@@ -82,18 +93,17 @@ void DataController::SaveLiveSection(pugi::xml_node section) const {
   const int weeks = static_cast<int>(playerStatusList->size());
   XmlFields::AddInt(section, kRoundsAttribute, rounds);
   XmlFields::AddInt(section, kWeeksAttribute, weeks);
-  WriteStatusFields(section.append_child(kWeekdayEndElement), tmpPlayerStatus);
   pugi::xml_node snapshots = section.append_child(kSnapshotsElement);
   for (int week = std::max(0, weeks - kKeptSnapshots); week < weeks; ++week) {
-    WriteStatusFields(snapshots.append_child("item"),
-                      (*playerStatusList)[static_cast<size_t>(week)]);
+    AddSnapshot(snapshots.append_child("item"), kValuesAttribute,
+                (*playerStatusList)[static_cast<size_t>(week)]);
   }
   pugi::xml_node copies = section.append_child(kWeekdayEndsElement);
   for (const auto& [week, copy] : weekdayEnds) {
     if (week < weeks - kLeapWeeks) continue;
     pugi::xml_node item = copies.append_child("item");
     XmlFields::AddInt(item, kWeekAttribute, week);
-    WriteStatusFields(item, copy);
+    AddSnapshot(item, kValuesAttribute, copy);
   }
 }
 
@@ -101,8 +111,8 @@ bool DataController::RestoreLiveSection() {
   if (liveData == nullptr) return false;
   std::optional<pugi::xml_node> section = liveData->Restore(kLiveSection);
   if (!section) return false;
-  auto numbers = ReadStatusFields(*section);
-  auto weekdayEnd = ReadStatusFields(section->child(kWeekdayEndElement));
+  auto numbers = Snapshot(*section, kNumbersAttribute);
+  auto weekdayEnd = Snapshot(*section, kWeekdayEndAttribute);
   std::expected<void, Error> read = !numbers      ? std::unexpected(numbers.error())
                                     : !weekdayEnd ? std::unexpected(weekdayEnd.error())
                                                   : std::expected<void, Error>();
@@ -110,7 +120,7 @@ bool DataController::RestoreLiveSection() {
   for (pugi::xml_node item : XmlFields::Elements(section->child(kWeekdayEndsElement))) {
     if (!read) break;
     auto week = XmlFields::IntIn(item, kWeekAttribute, 0, kLastWeek);
-    auto copy = ReadStatusFields(item);
+    auto copy = Snapshot(item, kValuesAttribute);
     if (!week || !copy) {
       read = std::unexpected(!week ? week.error() : copy.error());
       break;
@@ -162,6 +172,8 @@ void DataController::DeriveLiveSection(pugi::xml_node section) {
   for (const MirroredInt& mirror : kMirroredInts) {
     settings().SetInt(mirror.key, section.attribute(mirror.attribute).as_int(0));
   }
+  if (auto numbers = Snapshot(section, kNumbersAttribute))
+    settings().SetInt("Money", numbers->Money);
   settings().SetString("PlayerName", XmlFields::Text(section, "NAME"));
   settings().SetString("FeelingOrder", XmlFields::Text(section, "FEELINGORDER"));
 }

@@ -26,7 +26,9 @@ std::optional<uint64_t> Unsigned(pugi::xml_node node, const char* attribute) {
 }  // namespace
 
 void PlayerLiveData::Awake() {
-  xmlPath_ = SaveDocument::PathFor(scene().platform(), kSaveFile.fileName);
+  for (size_t i = 0; i < paths_.size(); ++i) {
+    paths_[i] = SaveDocument::PathFor(scene().platform(), kCopies[i]);
+  }
   Load();
   scene().AddEndOfFrameHook([this] { EndOfFrame(); });
 }
@@ -37,26 +39,60 @@ void PlayerLiveData::Start() {
 
 void PlayerLiveData::OnApplicationQuit() { EndOfFrame(); }
 
-void PlayerLiveData::Load() {
-  if (!Files::Exists(xmlPath_)) return;
-  auto document = SaveDocument::ReadCiphered(xmlPath_, kSaveFile.rootName);
-  std::expected<void, Error> valid;
+namespace {
+// One copy of the record as read: its document and sequence number, or why it cannot be used.
+struct Copy {
+  pugi::xml_document document;
+  std::optional<uint64_t> sequence;
+  std::string problem;
+};
+
+void ReadCopy(const std::filesystem::path& path, Copy& copy) {
+  auto document = SaveDocument::ReadCiphered(path, PlayerLiveData::kSaveFile.rootName);
   if (!document) {
-    valid = std::unexpected(document.error());
-  } else {
-    pugi::xml_node run = (*document)->document_element().child(kRunElement);
-    auto sequence = Unsigned(run, kSequenceAttribute);
-    if (!sequence || !Unsigned(run, kSeedAttribute) || !Unsigned(run, kDrawsAttribute)) {
-      valid = Fail("no sequence number: written by an earlier version");
-    } else {
-      sequence_ = *sequence;
-    }
-  }
-  if (!valid) {
-    (void)SaveDocument::SetAside(scene().platform(), xmlPath_, valid.error().message);
+    copy.problem = document.error().message;
     return;
   }
-  lastRecord_.reset(**document);
+  pugi::xml_node run = (*document)->document_element().child(kRunElement);
+  copy.sequence = Unsigned(run, kSequenceAttribute);
+  if (!copy.sequence || !Unsigned(run, kSeedAttribute) || !Unsigned(run, kDrawsAttribute)) {
+    copy.sequence.reset();
+    copy.problem = "no sequence number: written by an earlier version";
+    return;
+  }
+  copy.document.reset(**document);
+}
+}  // namespace
+
+// The newer whole copy is the record. One that cannot be read beside a good one was torn by a
+// kill in the middle of its commit and is simply written again next; when neither can be read,
+// both are set aside and the run goes on from its files.
+void PlayerLiveData::Load() {
+  std::array<Copy, 2> copies;
+  std::optional<size_t> newest;
+  for (size_t i = 0; i < copies.size(); ++i) {
+    if (!Files::Exists(paths_[i])) continue;
+    ReadCopy(paths_[i], copies[i]);
+    if (copies[i].sequence && (!newest || *copies[i].sequence > *copies[*newest].sequence)) {
+      newest = i;
+    }
+  }
+  if (!newest) {
+    for (size_t i = 0; i < copies.size(); ++i) {
+      if (Files::Exists(paths_[i])) {
+        (void)SaveDocument::SetAside(scene().platform(), paths_[i], copies[i].problem);
+      }
+    }
+    return;
+  }
+  const size_t other = 1 - *newest;
+  if (Files::Exists(paths_[other]) && !copies[other].sequence) {
+    Log::Infof("{} was left by an interrupted commit ({}); the record is {}", kCopies[other],
+               copies[other].problem, kCopies[*newest]);
+  }
+  sequence_ = *copies[*newest].sequence;
+  lastRecord_.reset(copies[*newest].document);
+  nextCopy_ = other;
 }
 
 void PlayerLiveData::AddSection(Section section) { sections_.push_back(std::move(section)); }
@@ -89,7 +125,9 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
   run.append_attribute(kSeedAttribute).set_value(random.seed);
   run.append_attribute(kDrawsAttribute).set_value(random.draws);
   for (const Section& section : sections_) section.save(root.append_child(section.name.c_str()));
-  auto written = SaveDocument::WriteCiphered(xmlPath_, record, durability);
+  auto text = SaveDocument::CipheredText(kSaveFile.rootName, SaveDocument::InnerXml(record));
+  auto written = text ? Files::OverwriteInPlace(paths_[nextCopy_], *text, durability)
+                      : std::expected<void, Error>(std::unexpect, text.error());
   if (!written) {
     if (!failed_) Log::Errorf("{} not written: {}", kSaveFile.fileName, written.error().message);
     failed_ = true;
@@ -97,6 +135,7 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
   }
   failed_ = false;
   committedInSession_ = true;
+  nextCopy_ = 1 - nextCopy_;
   ++sequence_;
   lastRecord_.reset(record);
   dirty_ = false;

@@ -9,13 +9,17 @@
 // ahead by a kill is rewritten from the record before anything reads it. See
 // docs/persistence.md.
 //
-// Commits are made at the end of any frame in which MarkDirty was called (surviving a killed
-// process) and at once by Commit (part and week ends ask for a power cut too). While held (a slot
+// The record is kept in two copies written in turn, each over its own bytes (no new file, no
+// rename, so a commit is cheap enough for every step); the newer whole copy is the record, and a
+// copy torn by a kill during its write leaves the other one, one step older. Commits are made at
+// the end of any frame in which MarkDirty was called (surviving a killed process) and at once by
+// Commit (part and week ends ask for a power cut too). While held (a slot
 // being played out) end-of-frame commits wait, so an interrupted slot plays again from its start.
 // A commit that fails (a full disk) is not derived from, stops further commits and is reported
 // through commitFailed(); Commit() tries again.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -34,6 +38,8 @@
 class PlayerLiveData : public Component {
  public:
   static inline const SaveFile kSaveFile{"PlayerLiveData.xml", "", "PLAYERLIVEDATA"};
+  // The two copies: the record's own name and its second copy.
+  static constexpr std::array<const char*, 2> kCopies{"PlayerLiveData.xml", "PlayerLiveData-2.xml"};
 
   // One manager's part of the record.
   struct Section {
@@ -85,7 +91,8 @@ class PlayerLiveData : public Component {
 
   std::vector<Section> sections_;
   pugi::xml_document lastRecord_;  // as read at start or as last committed
-  std::filesystem::path xmlPath_;
+  std::array<std::filesystem::path, 2> paths_;
+  size_t nextCopy_ = 0;  // the copy the next commit writes: not the one holding the record
   uint64_t sequence_ = 0;
   bool running_ = false;
   bool dirty_ = false;

@@ -1,6 +1,8 @@
 // Reading and writing the fields of packaged and saved XML by the game's conventions.
 #include "state/xml_fields.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "platform/formats.h"
@@ -48,12 +50,14 @@ int InRange(int value, int lo, int hi, std::string_view what) {
 
 std::expected<int, Error> IntIn(pugi::xml_node node, const char* name, int lo, int hi) {
   auto value = Int(node, name);
-  if (!value) return value;
+  if (!value || (*value >= lo && *value <= hi)) return value;
   return InRange(*value, lo, hi, fmt::format("{} {}", node.name(), name));
 }
 
 void AddInt(pugi::xml_node node, const char* name, int value) {
-  node.append_attribute(name).set_value(fmt::format("{}", value).c_str());
+  char text[16];
+  *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
+  node.append_attribute(name).set_value(text);
 }
 
 void AddText(pugi::xml_node node, const char* name, std::string_view value) {

@@ -1,8 +1,13 @@
 // The weekly snapshot's attributes, read strictly and written in the file's order.
 #include "state/xml_player_status_data.h"
 
+#include <charconv>
 #include <limits>
 #include <string_view>
+
+#include <fmt/format.h>
+
+#include "platform/formats.h"
 
 namespace {
 // What a run can reach: no rule caps the values, but far beyond these a save was damaged.
@@ -45,4 +50,38 @@ std::expected<PlayerStatuseData, Error> ReadStatusFields(pugi::xml_node node) {
 void WriteStatusFields(pugi::xml_node node, const PlayerStatuseData& record) {
   ForEachStatusField(
       record, [&](const char* name, const int& field) { XmlFields::AddInt(node, name, field); });
+}
+
+std::string StatusFieldsText(const PlayerStatuseData& record) {
+  std::string text;
+  text.reserve(256);
+  char number[16];
+  ForEachStatusField(record, [&](const char*, const int& field) {
+    if (!text.empty()) text += ',';
+    text.append(number, std::to_chars(number, number + sizeof number, field).ptr);
+  });
+  return text;
+}
+
+std::expected<PlayerStatuseData, Error> ParseStatusFieldsText(std::string_view text) {
+  PlayerStatuseData record;
+  std::expected<void, Error> result;
+  ForEachStatusField(record, [&](const char* name, int& field) {
+    if (!result) return;
+    const size_t comma = text.find(',');
+    const std::string_view item = text.substr(0, comma);
+    text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+    std::optional<int> value = ParseInt(item);
+    if (!value) {
+      result = Fail(fmt::format("{} \"{}\" is not an integer", name, item));
+      return;
+    }
+    const FieldRange range = RangeOf(name);
+    field = *value >= range.lo && *value <= range.hi
+                ? *value
+                : XmlFields::InRange(*value, range.lo, range.hi, name);
+  });
+  if (!result) return std::unexpected(result.error());
+  if (!text.empty()) return Fail("more than a snapshot's numbers");
+  return record;
 }

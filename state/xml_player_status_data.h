@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "state/rounds_file.h"
 
@@ -44,9 +46,14 @@ void ForEachStatusField(Record& r, Visit&& visit) {
   for (size_t i = 0; i < r.GoodFeeling.size(); ++i) visit(kFeeling[i], r.GoodFeeling[i]);
 }
 
-// A snapshot as attributes of one element: read (every attribute required) and write.
+// A snapshot as attributes of one element: read (every attribute required) and write. Values
+// beyond what a run can reach are logged and kept within it.
 std::expected<PlayerStatuseData, Error> ReadStatusFields(pugi::xml_node node);
 void WriteStatusFields(pugi::xml_node node, const PlayerStatuseData& record);
+// The same 30 fields as one text of decimal numbers separated by commas, in the same order: the
+// commit record's compact form, written at every step.
+std::string StatusFieldsText(const PlayerStatuseData& record);
+std::expected<PlayerStatuseData, Error> ParseStatusFieldsText(std::string_view text);
 
 struct PlayerStatusLayout {
   static inline const SaveFile kSaveFile{"PlayerStatuseData.xml", "playerStatusData",

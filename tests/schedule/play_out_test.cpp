@@ -186,7 +186,7 @@ TEST(PlayOut, StaleKeysWithoutARecordNeverReopenAPart) {
   Next(d);
   ASSERT_EQ(d.platform().settings.GetInt("IsDoingSchedule"), 1);
   ASSERT_EQ(d.platform().settings.GetInt("CurrentScheduleNum"), 1);
-  std::filesystem::remove(d.dataFolder() / "PlayerLiveData.xml");
+  for (const char* copy : PlayerLiveData::kCopies) std::filesystem::remove(d.dataFolder() / copy);
   d.Kill();
   ContinueRun(d);
   EXPECT_EQ(Planner(d).isDoingSchedule, 0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/files.h"
 #include "tests/state/state_fixture.h"
 
@@ -113,11 +115,16 @@ TEST_F(LiveRecord, TheStatusFileFollowsTheRecordFromBehindAndFromAhead) {
   EXPECT_EQ(runs.run->status->GetData()->back(), second);
   EXPECT_NE(ReadFile(StatusFile()), oneWeek);
 
-  const std::string twoWeeksRecord = ReadFile(RecordFile());
+  std::vector<std::string> twoWeeksRecord;
+  for (const char* name : PlayerLiveData::kCopies) {
+    twoWeeksRecord.push_back(ReadFile(runs.folders.File(name)));
+  }
   Continue();
   runs.run->Frame();
   EndWeek();
-  WriteFile(RecordFile(), twoWeeksRecord);
+  for (size_t i = 0; i < twoWeeksRecord.size(); ++i) {
+    WriteFile(runs.folders.File(PlayerLiveData::kCopies[i]), twoWeeksRecord[i]);
+  }
   runs.Kill();
   runs.run->Frame();
   ASSERT_EQ(runs.run->status->GetData()->size(), 2u);
@@ -125,24 +132,62 @@ TEST_F(LiveRecord, TheStatusFileFollowsTheRecordFromBehindAndFromAhead) {
   EXPECT_EQ(data().BuildSnapshot(), second);
 }
 
-TEST_F(LiveRecord, AnUnreadableRecordIsSetAsideAndTheSnapshotUsed) {
+// The record's two copies are written in turn; the newer whole one is the record.
+std::filesystem::path NewerCopy(const StateFolders& folders) {
+  std::filesystem::path newer;
+  for (const char* name : PlayerLiveData::kCopies) {
+    const auto path = folders.File(name);
+    if (Files::Exists(path) && (newer.empty() || std::filesystem::last_write_time(path) >
+                                                     std::filesystem::last_write_time(newer))) {
+      newer = path;
+    }
+  }
+  return newer;
+}
+
+void Tear(const std::filesystem::path& path) {
+  std::string text = ReadFile(path);
+  WriteFile(path, text.substr(0, text.size() / 2));
+}
+
+// A kill in the middle of a commit tears the copy being written: the other copy, one step
+// older, is the record, and nothing is set aside.
+TEST_F(LiveRecord, ATornCopyLeavesTheOtherOneStepOlder) {
+  data().AddStrength(3);
+  runs.run->Frame();
+  data().AddStrength(4);
+  runs.run->Frame();
+  Tear(NewerCopy(runs.folders));
+  runs.Kill();
+  EXPECT_TRUE(runs.run->platform.setAside.empty());
+  Continue();
+  EXPECT_EQ(data().GetStrength(), 83);
+}
+
+TEST_F(LiveRecord, WhenNeitherCopyCanBeReadBothAreSetAsideAndTheSnapshotUsed) {
   data().AddStrength(3);
   data().SavePlayerDataByWeekend();
   runs.run->Frame();
-  std::string text = ReadFile(RecordFile());
-  WriteFile(RecordFile(), text.substr(0, text.size() - 20));
+  data().AddStrength(10);
+  runs.run->Frame();
+  for (const char* name : PlayerLiveData::kCopies) Tear(runs.folders.File(name));
   runs.Kill();
   EXPECT_FALSE(Files::Exists(RecordFile()));
-  EXPECT_EQ(runs.run->platform.setAside.size(), 1u);
+  EXPECT_EQ(runs.run->platform.setAside.size(), 2u);
   Continue();
   EXPECT_EQ(data().GetStrength(), 83);
 }
 
 TEST_F(LiveRecord, TheRecordDoesNotGrowWithTheRun) {
+  auto size = [this] {
+    std::ostringstream text;
+    runs.run->live->record().save(text, "", pugi::format_raw);
+    return text.str().size();
+  };
   for (int week = 0; week < 5; ++week) EndWeek();
-  const size_t early = ReadFile(RecordFile()).size();
+  const size_t early = size();
   for (int week = 5; week < 63; ++week) EndWeek();
-  const size_t late = ReadFile(RecordFile()).size();
+  const size_t late = size();
   EXPECT_LT(late, early + early / 10) << early << " bytes at week 5, " << late << " at week 63";
 }
 
