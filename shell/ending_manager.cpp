@@ -206,7 +206,7 @@ void EndingManager::InitResultTable() {
   SetActive(endingResultTable, true);
   SetActive(nextButton_Result, page != kResultPageCount - 1);
   SetActive(pastButton_Result, page != 0);
-  SetText(playerNameText, settings().GetString("PlayerName", ""));
+  SetText(playerNameText, dataC != nullptr ? dataC->GetPlayerName() : "");
   for (int i = 0; i < kResultPageCount; ++i) SetActive(resultObj[i], i == page);
   switch (page) {
     case 0:

@@ -138,6 +138,11 @@ void SoundManager::InitSoundVolume() {
                          Row{effect_audio, kEffectVolumeKey, effectValue},
                          Row{voice_audio, kVoiceVolumeKey, voiceValue}}) {
     float volume = settings().GetFloat(row.key, kDefaultVolume);
+    if (!(volume >= 0 && volume <= 1)) {
+      Log::Warnf("stored volume {} of {} is outside 0 to 1; the default is taken", volume,
+                 row.key);
+      volume = kDefaultVolume;
+    }
     if (row.source != nullptr) row.source->volume = volume;
     ShowPercent(row.label, volume);
   }

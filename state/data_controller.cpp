@@ -49,7 +49,7 @@ int EntryOrZero(std::span<const int> values, int i) {
 }  // namespace
 
 void DataController::Awake() {
-  isRoomExtend = settings().GetInt("IsRoomExtend", 0);
+  isRoomExtend = std::clamp(settings().GetInt("IsRoomExtend", 0), 0, 1);
   if (liveData != nullptr) {
     liveData->AddSection({kLiveSection,
                           [this](pugi::xml_node section) { SaveLiveSection(section); },

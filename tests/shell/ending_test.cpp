@@ -145,7 +145,7 @@ TEST_F(Ending, ResultPagesCountTheRunsJobsLessonsShopsAndAffection) {
 }
 
 TEST_F(Ending, BackToTheTitleStartsANewEmptyRoundWithContinueOff) {
-  d.platform().settings.SetString("PlayerName", "<color=#ff0000>꽃</color>");
+  d.Get<DataController>()->SetPlayerName("<color=#ff0000>꽃</color>");
   ending->InitEndingWindow(kEndingRich);
   ending->InitResultTable();
   EXPECT_EQ(d.Text("Canvas/EndingResultTable/PlayerName"), "<color=#ff0000>꽃</color>");
