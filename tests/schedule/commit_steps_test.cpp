@@ -276,7 +276,9 @@ TEST_F(TimeLeap, AKillAtAnyWriteOfTheLeapKeepsRecordsAndSnapshotsTogether) {
     const size_t weeks = Data(d).playerStatusList->size();
     EXPECT_TRUE(weeks == 0 || weeks == 2) << "killed at write " << killedAt;
     EXPECT_EQ(Store(d).playScheData->size(), weeks) << "killed at write " << killedAt;
-    if (weeks == 0) EXPECT_EQ(Data(d).GetMoney(), 500000) << "killed at write " << killedAt;
+    if (weeks == 0) {
+      EXPECT_EQ(Data(d).GetMoney(), 500000) << "killed at write " << killedAt;
+    }
   }
 }
 
