@@ -7,7 +7,6 @@
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -27,6 +26,7 @@
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/log_test.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_manager.h"
@@ -23,6 +22,7 @@
 #include "state/player_live_data.h"
 #include "state/xml_fields.h"
 #include "story/event_manager.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 
@@ -75,11 +75,7 @@ GameObject* Child(GameObject* group, size_t index) {
 
 // A picture layer shows only when it has a picture.
 void SetSprite(GameObject* object, std::string_view sprite) {
-  if (object == nullptr) return;
-  if (Image* image = object->GetComponent<Image>()) {
-    image->sprite = std::string(sprite);
-    image->enabled = !sprite.empty();
-  }
+  UiHelpers::ShowSprite(UiHelpers::ComponentOf<Image>(object), std::string(sprite));
 }
 
 }  // namespace

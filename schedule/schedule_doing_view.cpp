@@ -8,7 +8,7 @@
 #include "schedule/log_test.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_views.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 namespace {
 

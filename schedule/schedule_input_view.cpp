@@ -8,7 +8,7 @@
 #include "platform/ui.h"
 #include "schedule/schedule_manager.h"
 #include "schedule/schedule_views.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 namespace {
 

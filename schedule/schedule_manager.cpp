@@ -7,7 +7,6 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "shell/button_manager.h"
@@ -16,6 +15,7 @@
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "shell/button_manager.h"
 #include "shell/sound_manager.h"
@@ -19,6 +18,7 @@
 #include "state/xml_album_data.h"
 #include "state/xml_fields.h"
 #include "state/xml_player_schedule_data.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 

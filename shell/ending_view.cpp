@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "shell/ending_manager.h"
 #include "shell/shell_views.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 using namespace ViewKit;
 

@@ -11,6 +11,7 @@
 #include "state/player_live_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 
@@ -24,14 +25,7 @@ const CharacterClothState kNoClothes;
 
 std::string At(const std::vector<std::vector<std::string>>& table, int row, int index) {
   if (row < 0 || row >= static_cast<int>(table.size())) return {};
-  const std::vector<std::string>& list = table[row];
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : std::string();
-}
-
-void ShowSprite(Image* image, const std::string& sprite) {
-  if (image == nullptr) return;
-  image->sprite = sprite;
-  image->enabled = !sprite.empty();
+  return UiHelpers::SpriteAt(table[row], index);
 }
 
 // One sprite list of every wearer (or side character), as a table by wearer.
@@ -120,9 +114,9 @@ void MainManger::InitCharacterClothStateDataByInvertory() {
 
 void MainManger::InitMainCharacterCloth() {
   const CharacterClothState& heroine = GetCharacterClothState(0);
-  ShowSprite(mainCharacterImage, heroine.charStianding);
-  ShowSprite(characterCloth, heroine.charCloth);
-  ShowSprite(characterHair, heroine.charHair);
+  UiHelpers::ShowSprite(mainCharacterImage, heroine.charStianding);
+  UiHelpers::ShowSprite(characterCloth, heroine.charCloth);
+  UiHelpers::ShowSprite(characterHair, heroine.charHair);
 }
 
 void MainManger::ClearMyRoomState() {

@@ -4,7 +4,6 @@
 #include "platform/application.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "shell/fade_manager.h"
@@ -13,6 +12,7 @@
 #include "shell/tutorial_magager.h"
 #include "state/data_controller.h"
 #include "state/heroine_name.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 

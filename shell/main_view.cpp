@@ -10,7 +10,7 @@
 #include "shell/main_manger.h"
 #include "shell/shell_views.h"
 #include "shell/tutorial_magager.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 using namespace ViewKit;
 

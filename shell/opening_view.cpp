@@ -7,8 +7,8 @@
 #include "platform/ui.h"
 #include "shell/main_manger.h"
 #include "shell/shell_views.h"
-#include "shell/view_kit.h"
 #include "state/heroine_name.h"
+#include "ui/view_kit.h"
 
 using namespace ViewKit;
 

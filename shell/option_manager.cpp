@@ -8,11 +8,11 @@
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "shell/button_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/title_manager.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 

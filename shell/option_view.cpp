@@ -6,7 +6,7 @@
 #include "shell/option_manager.h"
 #include "shell/shell_views.h"
 #include "shell/sound_manager.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 using namespace ViewKit;
 

@@ -8,9 +8,9 @@
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
-#include "shell/view_kit.h"
 #include "state/player_live_data.h"
+#include "ui/ui_helpers.h"
+#include "ui/view_kit.h"
 
 void SaveFailureNotice::Update() {
   if (liveData == nullptr || noticePopup == nullptr) return;

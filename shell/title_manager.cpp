@@ -7,7 +7,6 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -17,6 +16,7 @@
 #include "shell/main_manger.h"
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 

@@ -4,7 +4,7 @@
 #include "shell/exit_game.h"
 #include "shell/shell_views.h"
 #include "shell/title_manager.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 using namespace ViewKit;
 

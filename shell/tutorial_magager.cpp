@@ -2,7 +2,7 @@
 #include "shell/tutorial_magager.h"
 
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 

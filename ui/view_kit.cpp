@@ -1,5 +1,5 @@
-// The shell windows' building blocks.
-#include "shell/view_kit.h"
+// The windows' building blocks.
+#include "ui/view_kit.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
-// The shell windows' building blocks in the game's look: cream panels with rounded corners,
-// plum text, blush buttons (one primary per window), and modal popups over a dimmed screen.
+// The windows' building blocks in the game's look: cream panels with rounded corners, plum text,
+// blush buttons (one primary per window), and modal popups over a dimmed screen.
 #pragma once
 
 #include <string_view>
@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/object.h"
 #include "platform/text_engine.h"
+#include "ui/palette.h"
 
 class Button;
 class Image;
@@ -14,20 +15,6 @@ class Scene;
 class Text;
 
 namespace ViewKit {
-
-inline constexpr Color kCream = Color::Rgb(0xFFF8F0);
-inline constexpr Color kBlush = Color::Rgb(0xF4C2C2);
-inline constexpr Color kRose = Color::Rgb(0xE8A0A8);
-inline constexpr Color kSage = Color::Rgb(0xB5C9A8);
-inline constexpr Color kPlum = Color::Rgb(0x4A2C40);
-inline constexpr Color kWhite = Color::Rgb(0xFFFFFF);
-inline constexpr Color kDim = Color{0.29f, 0.17f, 0.25f, 0.55f};
-
-inline constexpr int kBodySize = 30;
-inline constexpr int kSmallSize = 24;
-inline constexpr int kTitleSize = 40;
-inline constexpr float kRadius = 28;
-inline constexpr float kMargin = 40;
 
 // A rectangle given as fractions of the parent (0,0 top-left, 1,1 bottom-right).
 RectTransform Area(float left, float top, float right, float bottom);
