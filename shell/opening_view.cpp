@@ -81,9 +81,8 @@ void BuildNameInput(Scene& scene, GameObject* canvas, MainManger& m) {
       ->bold = true;
   Label(scene, card->gameObject, "Hint", RectTransform::Box({0.5f, 0}, {0, 130}, {580, 44}),
         kNameHint, kSmallSize);
-  Image* fieldFace = Panel(scene, card->gameObject, "NameInput",
-                           RectTransform::Box({0.5f, 0}, {0, 220}, {480, 100}), kCream, 24);
-  m.nameInputField = fieldFace->gameObject->AddComponent<InputField>();
+  m.nameInputField = TextField(scene, card->gameObject, "NameInput",
+                               RectTransform::Box({0.5f, 0}, {0, 220}, {480, 100}), kCream, 24);
   m.nameInputField->placeholder = kNamePlaceholder;
   m.nameInputField->characterLimit = kFieldLimit;
   m.nameInputField->fontSize = 36;

@@ -27,9 +27,7 @@ void VolumeRow(Scene& scene, GameObject* panel, const char* name, const char* ca
                Slider** slider, Text** value, std::function<void()> onChange) {
   Label(scene, panel, fmt::format("{}Caption", name),
         RectTransform::Box({0, 0}, {50, y}, {150, 60}), caption, kBodySize, TextAnchor::MiddleLeft);
-  GameObject* track =
-      Node(scene, panel, name, RectTransform::Box({0, 0}, {200, y + 10}, {300, 40}));
-  *slider = track->AddComponent<Slider>();
+  *slider = SliderBar(scene, panel, name, RectTransform::Box({0, 0}, {200, y + 10}, {300, 40}));
   (*slider)->onValueChanged.AddListener([onChange](float) { onChange(); });
   *value = Label(scene, panel, fmt::format("{}Value", name),
                  RectTransform::Box({1, 0}, {-40, y}, {100, 60}), "", kBodySize,

@@ -18,6 +18,7 @@
 #include "platform/renderer.h"
 #include "platform/resources.h"
 #include "tests/support/temp_folder.h"
+#include "ui/fonts.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   const int rows = (cells + columns - 1) / columns;
   Resources resources{build_settings::kResourcesDir};
   TextEngine text;
+  for (const FontFamily& family : ViewKit::GameFonts()) text.AddFamily(family);
   auto renderer = Renderer::CreateOffscreen(resources, text, cellW, cellH);
   if (!renderer) {
     std::fprintf(stderr, "sprite-sheet: %s\n", renderer.error().message.c_str());

@@ -1,5 +1,6 @@
 // The game's look in numbers: the flower-shop palette (cream, blush pink, rose, sage green, deep
-// plum for text), the type sizes on the 720-unit-wide canvas, corner radius and margin.
+// plum for text), the typeface and its sizes on the 720-unit-wide canvas, corner radius and
+// margin, and the colours of sliders.
 #pragma once
 
 #include "platform/geometry.h"
@@ -14,6 +15,11 @@ inline constexpr Color kPlum = Color::Rgb(0x4A2C40);
 inline constexpr Color kWhite = Color::Rgb(0xFFFFFF);
 inline constexpr Color kDim = Color{0.29f, 0.17f, 0.25f, 0.55f};
 
+inline constexpr Color kSliderTrack = Color::Rgb(0xE8D5D0);
+inline constexpr Color kSliderFill = Color::Rgb(0xD98CA0);
+
+// Every text of the game is set in NanumBarunGothic (see ui/fonts.h).
+inline constexpr const char* kFont = "NanumBarunGothic";
 inline constexpr int kBodySize = 30;
 inline constexpr int kSmallSize = 24;
 inline constexpr int kTitleSize = 40;

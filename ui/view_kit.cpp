@@ -36,6 +36,7 @@ Text* Label(Scene& scene, GameObject* parent, std::string_view name, RectTransfo
             std::string_view text, int size, TextAnchor align, Color color) {
   Text* label = Node(scene, parent, name, rect)->AddComponent<Text>();
   label->text = std::string(text);
+  label->font = kFont;
   label->fontSize = size;
   label->alignment = align;
   label->color = color;
@@ -57,6 +58,22 @@ Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, Rect
                       size, TextAnchor::MiddleCenter, primary ? kWhite : kPlum);
   label->bold = primary;
   return button;
+}
+
+Slider* SliderBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect) {
+  Slider* slider = Node(scene, parent, name, rect)->AddComponent<Slider>();
+  slider->trackColor = kSliderTrack;
+  slider->fillColor = kSliderFill;
+  slider->handleColor = kWhite;
+  return slider;
+}
+
+InputField* TextField(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                      Color face, float radius) {
+  InputField* field =
+      Panel(scene, parent, name, rect, face, radius)->gameObject->AddComponent<InputField>();
+  field->textColor = kPlum;
+  return field;
 }
 
 GameObject* Popup(Scene& scene, GameObject* parent, std::string_view name,

@@ -11,7 +11,9 @@
 
 class Button;
 class Image;
+class InputField;
 class Scene;
+class Slider;
 class Text;
 
 namespace ViewKit {
@@ -24,7 +26,7 @@ GameObject* Node(Scene& scene, GameObject* parent, std::string_view name, RectTr
 // A plain or sprite image; rounded when `radius` > 0.
 Image* Panel(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
              Color color, float radius = kRadius);
-// A text label (not a tap target).
+// A text label in the game's typeface (not a tap target).
 Text* Label(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
             std::string_view text, int size = kBodySize,
             TextAnchor align = TextAnchor::MiddleCenter, Color color = kPlum);
@@ -32,6 +34,11 @@ Text* Label(Scene& scene, GameObject* parent, std::string_view name, RectTransfo
 // with plum text).
 Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
                    std::string_view text, bool primary, int size = kBodySize);
+// A horizontal slider in the game's colours.
+Slider* SliderBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect);
+// A one-line text entry on a rounded panel of `face`, typed in plum.
+InputField* TextField(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                      Color face, float radius);
 // A hidden modal popup: a full-screen dimmed blocker that takes taps, with a rounded cream panel
 // `panel` (placed by `panelRect`) named "Panel" under it. Returns the popup object.
 GameObject* Popup(Scene& scene, GameObject* parent, std::string_view name, RectTransform panelRect);
