@@ -31,10 +31,10 @@
 namespace {
 
 // Clip names by index: the files in resources/sounds/.
-constexpr std::array<const char*, 9> kMusicClips{"bgm_title",   "bgm_main",    "bgm_schedule",
-                                                 "bgm_theme_0", "bgm_theme_1", "bgm_theme_2",
-                                                 "bgm_theme_3", "bgm_theme_4", "bgm_theme_5"};
-constexpr std::array<const char*, 14> kEffectClips{
+constexpr std::array<const char*, Music::kCount> kMusicClips{
+    "bgm_title",   "bgm_main",    "bgm_schedule", "bgm_theme_0", "bgm_theme_1",
+    "bgm_theme_2", "bgm_theme_3", "bgm_theme_4",  "bgm_theme_5"};
+constexpr std::array<const char*, Effect::kCount> kEffectClips{
     "1_button",      "2_close_01", "3_coin_01", "4_wind bell", "5_open door",
     "6_close door",  "7_wind",     "8_birds",   "9_effect",    "10_restaurant",
     "11_department", "12_effect",  "13_effect", "14_rain"};

@@ -30,10 +30,6 @@ constexpr const char* kLiveSection = "ScheduleDoingManager";
 constexpr const char* kCurrentScheduleKey = "CurrentScheduleNum";
 constexpr int kWeekOver = schedule::kSlotCount;  // currentSche once the weekend part is over
 
-constexpr int kMusicMain = 1;
-constexpr int kMusicPlayOut = 2;
-constexpr int kEffectCoin = 2;
-
 constexpr int kBigSuccessChance = 5;  // percent of lessons that go perfectly
 constexpr int kShopAffection = 5;
 constexpr int kShopAffectionCap = 4;  // a character gains shop affection while its counter is <= 4
@@ -253,7 +249,7 @@ void ScheduleDoingManager::ShowIncomeBadge(int amount) {
     increaseMoney->SetActive(true);
     UiHelpers::SetText(UiHelpers::LabelAt(increaseMoney, 0), "+" + FormatGrouped(amount));
   }
-  if (soundM != nullptr) soundM->PlayEffectSound(kEffectCoin);
+  if (soundM != nullptr) soundM->PlayEffectSound(Effect::kCoin);
 }
 
 void ScheduleDoingManager::SetPlayerNameInSchedule(std::string_view _name) {
@@ -288,7 +284,7 @@ void ScheduleDoingManager::InitScheduleDoingManagerData() {
 // Continue left a part under way: its window opens on the slot it stopped at, drawn at once.
 void ScheduleDoingManager::ResumePart() {
   if (scheduleDoingPanel != nullptr) scheduleDoingPanel->SetActive(true);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMusicPlayOut);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kPlayOut);
   if (cnt_dia == 0 && !busy()) SetDisplay();
 }
 
@@ -614,7 +610,7 @@ void ScheduleDoingManager::StartTriple(Routine work) {
 void ScheduleDoingManager::ShowMainAgain() {
   if (backMainButton != nullptr) backMainButton->SetActive(true);
   if (scheduleDoingPanel != nullptr) scheduleDoingPanel->SetActive(false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMusicMain);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
 }
 
 // The end of a part is one step of the run: every change it makes, the checks included, is

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kMusicPlayOut = 2;
 constexpr int kFirstMenuRow = 4;  // rows 4-21: six lessons, six jobs, six outings
 constexpr int kLastMenuRow = 21;
 
@@ -381,7 +380,7 @@ Routine ScheduleManager::StartScheduleFunc() {
   if (scheDoingM != nullptr) scheDoingM->SetDisplay();
   UiHelpers::SetActive(scheduleDoingWindow, true);
   UiHelpers::SetActive(scheduleInputWindow, false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMusicPlayOut);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kPlayOut);
   starting_ = false;
 }
 

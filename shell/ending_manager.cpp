@@ -34,7 +34,6 @@ constexpr std::array<Report, kScriptedEndingCount> kEndingAchievement{
     &GoogleManager::UnlockAchievement_36, &GoogleManager::UnlockAchievement_37,
     &GoogleManager::UnlockAchievement_38, &GoogleManager::UnlockAchievement_34,
     &GoogleManager::UnlockAchievement_33, &GoogleManager::UnlockAchievement_35};
-constexpr int kTitleMusic = 0;
 constexpr int kAlmightyMain = 900;
 constexpr int kAlmightyOther = 500;
 constexpr int kCharacterCount = DataController::kCharacterCount;
@@ -333,7 +332,7 @@ void EndingManager::SetNextRoundState() {
     titleM->DisabledMoneyButton();
     if (buttonM != nullptr) buttonM->SetCurrentBackButton(titleM->backButton_Title);
   }
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kTitle);
 }
 
 bool EndingManager::CheckAlmightyStatus() const {

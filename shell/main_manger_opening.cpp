@@ -45,8 +45,6 @@ constexpr std::array<OpeningLineData, MainManger::kOpeningLineCount> kOpening{{
     {nullptr, "플로리스트가 될게!!!!!!!!!!!!"},
 }};
 
-constexpr int kMainMusic = 1;
-
 constexpr const char* kBlankNameWarning = "이름을 한 글자 이상 입력해 주세요.";
 constexpr const char* kLongNameWarning = "이름은 8글자까지 정할 수 있어요.\n조금 줄여 주세요.";
 
@@ -127,7 +125,7 @@ void MainManger::StartPlay() {
   if (tutorM != nullptr) tutorM->StartTutorial();
   SetActive(mainWindow, true);
   SetActive(nameInputWindow, false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
   startingPlay_ = false;
 }
 

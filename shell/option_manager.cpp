@@ -18,8 +18,6 @@ using namespace UiHelpers;
 
 namespace {
 
-constexpr int kTitleMusic = 0;
-
 void BackKeyTo(ButtonManager* buttonM, Button* button) {
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(button);
 }
@@ -70,7 +68,7 @@ Routine OptionManager::GoToTitleIE() {
   SetActive(moneyButton, false);
   SetActive(cashButton, false);
   SetActive(optionWindow, false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kTitle);
   BackKeyTo(buttonM, titleM != nullptr ? titleM->backButton_Title : nullptr);
   leaving_ = false;
 }

@@ -22,8 +22,6 @@ using namespace UiHelpers;
 
 namespace {
 
-constexpr int kTitleMusic = 0;
-constexpr int kMainMusic = 1;
 // The logo's black cover is the third image of the logo object and its children.
 constexpr size_t kLogoCoverImage = 2;
 
@@ -71,7 +69,7 @@ Routine TitleManager::TitleLogoFadeInAndOutIE() {
   SetLogoCoverAlpha(1);
   co_await WaitSeconds(kLogoAfterTime);
   SetActive(titleLogObj, false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kTitle);
 }
 
 // Start popup, New game and Continue.
@@ -133,7 +131,7 @@ Routine TitleManager::NewGameIE() {
     mainM->ClickOpeiningDialouge();
   }
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
   if (googleM != nullptr) googleM->UnlockAchievement();
   starting_ = false;
 }
@@ -151,7 +149,7 @@ Routine TitleManager::ContinueGameIE() {
   SetActive(mainWindow, !opening);
   SetActive(startPopup, false);
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
   if (endingM != nullptr) endingM->ResumePendingEnding();
   starting_ = false;
 }
