@@ -383,7 +383,7 @@ void DataController::ClearBasicPlayerStatusData() {
 // heroine's default name, not the last run's.
 void DataController::ClearDataControllerData() {
   dayOrEnd = 0;
-  playerName = kDefaultName;
+  playerName = heroine::kScriptName;
   ClearBasicPlayerStatusData();
   // A new run has no weekday-end copy yet: it starts from the new-game numbers.
   tmpPlayerStatus = BuildSnapshot();
@@ -421,7 +421,7 @@ void DataController::ContinueFromFiles() {
   tmpPlayerStatus = BuildSnapshot();
   weekdayEnds.clear();
   playerName = settings().GetString("PlayerName", "");
-  if (playerName.empty()) playerName = kDefaultName;
+  if (playerName.empty()) playerName = heroine::kScriptName;
   dayOrEnd = 0;
   feelingOrder = settings().GetString("FeelingOrder", kNoContactOrder);
 }
