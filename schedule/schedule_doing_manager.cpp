@@ -122,8 +122,9 @@ void ScheduleDoingManager::Step0() {
   // Past the pending part's last slot (the position is clamped to the part on Continue).
   if ((currentSche >= schedule::kWeekendFirst && pending == 0) || currentSche >= kWeekOver) {
     skipMode = false;
-    transition_ = true;
-    StartTriple(pending == 0 ? EndWeekdaySchedule() : EndWeekendSchedule());
+    fadeM->SwapOnBlack(*this, transition_, [this, pending] {
+      pending == 0 ? EndWeekdaySchedule() : EndWeekendSchedule();
+    });
     return;
   }
   // The slot's changes are written only once it is finished: an interrupted slot plays again.
@@ -199,8 +200,7 @@ void ScheduleDoingManager::Step3() {
     eventOn = false;
     skipMode = false;
     if (CanPlayEvent()) {
-      transition_ = true;
-      StartTriple(StartEvent());
+      fadeM->SwapOnBlack(*this, transition_, [this] { StartEvent(); });
       return;
     }
     // No event window to hand over to: the slot goes on as if nothing was armed, so the run
@@ -601,12 +601,6 @@ std::string ScheduleDoingManager::GetDayAndTime(int _curSche) {
 
 // Routines.
 
-void ScheduleDoingManager::StartTriple(Routine work) {
-  if (fadeM != nullptr) StartRoutine(fadeM->CoFadeIn());
-  StartRoutine(std::move(work));
-  if (fadeM != nullptr) StartRoutine(fadeM->CoFadeOut());
-}
-
 void ScheduleDoingManager::ShowMainAgain() {
   if (backMainButton != nullptr) backMainButton->SetActive(true);
   if (scheduleDoingPanel != nullptr) scheduleDoingPanel->SetActive(false);
@@ -615,8 +609,7 @@ void ScheduleDoingManager::ShowMainAgain() {
 
 // The end of a part is one step of the run: every change it makes, the checks included, is
 // committed at once, and only then does the main screen show them.
-Routine ScheduleDoingManager::EndWeekdaySchedule() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+void ScheduleDoingManager::EndWeekdaySchedule() {
   if (soundM != nullptr) soundM->StopBackgroundSound();
   cnt_dia = 0;
   if (dataC != nullptr) {
@@ -631,13 +624,11 @@ Routine ScheduleDoingManager::EndWeekdaySchedule() {
     scheM->isDoingSchedule = 0;
   }
   if (mainM != nullptr) mainM->CheckEndingFunc(true);
-  transition_ = false;
   CommitPartEnd();
   ShowMainAgain();
 }
 
-Routine ScheduleDoingManager::EndWeekendSchedule() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+void ScheduleDoingManager::EndWeekendSchedule() {
   if (soundM != nullptr) soundM->StopBackgroundSound();
   cnt_dia = 0;
   currentSche = 0;
@@ -656,7 +647,6 @@ Routine ScheduleDoingManager::EndWeekendSchedule() {
     mainM->CheckAchievementFunc();
   }
   if (logBoard != nullptr) logBoard->ClearLogBoard();
-  transition_ = false;
   CommitPartEnd();
   ShowMainAgain();
 }
@@ -673,11 +663,9 @@ bool ScheduleDoingManager::CanPlayEvent() const {
 }
 
 // The event window takes the screen and hands back through SetDisplay when the event ends.
-Routine ScheduleDoingManager::StartEvent() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+void ScheduleDoingManager::StartEvent() {
   if (soundM != nullptr) soundM->StopBackgroundSound();
   if (eventWindow != nullptr) eventWindow->SetActive(true);
-  transition_ = false;
   waitingForEvent_ = true;
 }
 

@@ -151,10 +151,10 @@ class ScheduleDoingManager : public Component {
   void PlayDate();
   void ShowIncomeBadge(int amount);
   void FinishSlot();
-  void StartTriple(Routine work);
-  Routine EndWeekdaySchedule();
-  Routine EndWeekendSchedule();
-  Routine StartEvent();
+  // The end of a part and the start of an event, each on the black screen of its fade triple.
+  void EndWeekdaySchedule();
+  void EndWeekendSchedule();
+  void StartEvent();
   // Whether an armed event can take the screen: an event window and a selected script.
   bool CanPlayEvent() const;
   void ShowMainAgain();

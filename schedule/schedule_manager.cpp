@@ -363,14 +363,10 @@ void ScheduleManager::OpenScheduleInputInformationPopup() {
 
 void ScheduleManager::StartPart() {
   if (starting_ || isDoingSchedule == 1 || !PartFilled()) return;
-  starting_ = true;
-  if (fadeM != nullptr) StartRoutine(fadeM->CoFadeIn());
-  StartRoutine(StartScheduleFunc());
-  if (fadeM != nullptr) StartRoutine(fadeM->CoFadeOut());
+  fadeM->SwapOnBlack(*this, starting_, [this] { StartScheduleFunc(); });
 }
 
-Routine ScheduleManager::StartScheduleFunc() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+void ScheduleManager::StartScheduleFunc() {
   if (soundM != nullptr) soundM->StopBackgroundSound();
   SetShceduleData();
   // The part is under way before its first slot is drawn: a quit now continues in the play-out.
@@ -381,7 +377,6 @@ Routine ScheduleManager::StartScheduleFunc() {
   UiHelpers::SetActive(scheduleDoingWindow, true);
   UiHelpers::SetActive(scheduleInputWindow, false);
   if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kPlayOut);
-  starting_ = false;
 }
 
 void ScheduleManager::SetShceduleData() {

@@ -172,7 +172,8 @@ class ScheduleManager : public Component {
   void DeleteSchedule(int slot);
   void ComputeSums();
   void StartPart();
-  Routine StartScheduleFunc();
+  // The part's start, on a black screen.
+  void StartScheduleFunc();
   void SetShceduleData();
   void ResetWeekBrowsing();
   void Render();

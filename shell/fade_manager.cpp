@@ -40,6 +40,25 @@ Routine FadeManager::CoFadeOut() {
   fadeImage->enabled = false;
 }
 
+namespace {
+
+Routine SwapWhenBlack(Component& owner, FadeManager& fade, bool& busy, std::function<void()> swap) {
+  co_await owner.StartRoutine(fade.CoFadeIn());
+  swap();
+  busy = false;
+}
+
+}  // namespace
+
+bool FadeManager::SwapOnBlack(Component& owner, bool& busy, std::function<void()> swap) {
+  if (busy) return false;
+  busy = true;
+  owner.StartRoutine(CoFadeIn());
+  owner.StartRoutine(SwapWhenBlack(owner, *this, busy, std::move(swap)));
+  owner.StartRoutine(CoFadeOut());
+  return true;
+}
+
 Routine FadeManager::CoFadeIn_Image(GameObject* _image) {
   if (_image != nullptr) _image->SetActive(true);
   co_await StartRoutine(CoFadeIn());

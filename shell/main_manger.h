@@ -227,7 +227,6 @@ class MainManger : public Component {
   bool HasEndingScene(int character) const;
 
  private:
-  Routine StartPlayIE();
   void StartPlay();
   void PassPlayerName(std::string_view name);
   const PlayerItemGroups* OwnedItems() const;

@@ -101,14 +101,7 @@ void MainManger::InputNameFunc(std::string_view _inputName) {
   }
   named_ = true;
   Changed();
-  startingPlay_ = true;
-  if (fadeM == nullptr) {
-    StartPlay();
-    return;
-  }
-  StartRoutine(fadeM->CoFadeIn());
-  StartRoutine(StartPlayIE());
-  StartRoutine(fadeM->CoFadeOut());
+  fadeM->SwapOnBlack(*this, startingPlay_, [this] { StartPlay(); });
 }
 
 void MainManger::PassPlayerName(std::string_view name) {
@@ -116,17 +109,11 @@ void MainManger::PassPlayerName(std::string_view name) {
   if (scheDoingM != nullptr) scheDoingM->SetPlayerNameInSchedule(name);
 }
 
-Routine MainManger::StartPlayIE() {
-  co_await StartRoutine(fadeM->CoFadeIn());
-  StartPlay();
-}
-
 void MainManger::StartPlay() {
   if (tutorM != nullptr) tutorM->StartTutorial();
   SetActive(mainWindow, true);
   SetActive(nameInputWindow, false);
   if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
-  startingPlay_ = false;
 }
 
 void MainManger::OnClickQuestionnaireButton() {

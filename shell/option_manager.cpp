@@ -51,26 +51,16 @@ void OptionManager::OnClickCloseOptionWindow() {
 }
 
 void OptionManager::OnClickGoToTitleButton() {
-  if (leaving_) return;
-  leaving_ = true;
-  if (fadeM == nullptr) {
-    StartRoutine(GoToTitleIE());
-    return;
-  }
-  StartRoutine(fadeM->CoFadeIn());
-  StartRoutine(GoToTitleIE());
-  StartRoutine(fadeM->CoFadeOut());
+  fadeM->SwapOnBlack(*this, leaving_, [this] { GoToTitle(); });
 }
 
-Routine OptionManager::GoToTitleIE() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+void OptionManager::GoToTitle() {
   SetActive(mainWindow, false);
   SetActive(moneyButton, false);
   SetActive(cashButton, false);
   SetActive(optionWindow, false);
   if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kTitle);
   BackKeyTo(buttonM, titleM != nullptr ? titleM->backButton_Title : nullptr);
-  leaving_ = false;
 }
 
 void OptionManager::OnClickAchievementButton() {

@@ -60,6 +60,6 @@ class OptionManager : public Component {
   void CloseLanguagePopup() {}
 
  private:
-  Routine GoToTitleIE();
+  void GoToTitle();
   bool leaving_ = false;
 };

@@ -94,29 +94,15 @@ void TitleManager::OnClickStartWarningYes() {
 
 void TitleManager::OnClickStartWarningNo() { SetActive(startWarningPopup, false); }
 
-void TitleManager::StartRun(Routine work) {
-  starting_ = true;
-  if (fadeM == nullptr) {
-    StartRoutine(std::move(work));
-    return;
-  }
-  StartRoutine(fadeM->CoFadeIn());
-  StartRoutine(std::move(work));
-  StartRoutine(fadeM->CoFadeOut());
-}
-
 void TitleManager::NewGameFunc() {
-  if (starting_) return;
-  StartRun(NewGameIE());
+  fadeM->SwapOnBlack(*this, starting_, [this] { StartNewRun(); });
 }
 
 void TitleManager::ContinueGame() {
-  if (starting_) return;
-  StartRun(ContinueGameIE());
+  fadeM->SwapOnBlack(*this, starting_, [this] { ContinueRun(); });
 }
 
-Routine TitleManager::NewGameIE() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+void TitleManager::StartNewRun() {
   if (dataC != nullptr) dataC->ClearDataControllerData();
   if (scheDataC != nullptr) scheDataC->ClearScheduleDataControllerData();
   if (scheM != nullptr) scheM->ClearScheduleMangerData();
@@ -133,11 +119,9 @@ Routine TitleManager::NewGameIE() {
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
   if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
   if (googleM != nullptr) googleM->UnlockAchievement();
-  starting_ = false;
 }
 
-Routine TitleManager::ContinueGameIE() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+void TitleManager::ContinueRun() {
   if (dataC != nullptr) dataC->InitDataControllerData();
   if (scheDataC != nullptr) scheDataC->InitScheduleDataControllerData();
   if (scheM != nullptr) scheM->InitScheduleInputWindow();
@@ -151,7 +135,6 @@ Routine TitleManager::ContinueGameIE() {
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
   if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
   if (endingM != nullptr) endingM->ResumePendingEnding();
-  starting_ = false;
 }
 
 void TitleManager::ReturnToTitle() {

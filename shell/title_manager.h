@@ -84,10 +84,10 @@ class TitleManager : public Component {
 
  private:
   Routine TitleLogoFadeInAndOutIE();
-  Routine NewGameIE();
-  Routine ContinueGameIE();
+  // The work of New game and Continue, on a black screen.
+  void StartNewRun();
+  void ContinueRun();
   void SetLogoCoverAlpha(float alpha);
-  void StartRun(Routine work);
   void SetMoneyButtons(bool shown);
   bool starting_ = false;
   RoutineHandle logoRoutine_;
