@@ -30,6 +30,29 @@ void BuildScheduleScene(Scene& scene) {
   planner->scheduleDoingWindow = playOut->scheduleDoingPanel;
 }
 
+namespace {
+
+// The planner, its popups, the play-out and its log board: what the back key presses over each.
+constexpr BackTargetEntry kScheduleBackTargets[] = {
+    {"Canvas/ScheduleInputWindow", "Canvas/ScheduleInputWindow/BackButton"},
+    {"Canvas/ScheduleInputWindow/NoticePopup",
+     "Canvas/ScheduleInputWindow/NoticePopup/Panel/ConfirmButton"},
+    {"Canvas/ScheduleInputWindow/StartWarningPopup",
+     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/ConfirmButton"},
+    {"Canvas/ScheduleInputWindow/StartNoticePopup",
+     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/CancelButton"},
+    {"Canvas/ScheduleInputWindow/OverCostPopup", nullptr},  // both answers start the part
+    {"Canvas/ScheduleInputWindow/DeleteStorePopup",
+     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/CancelButton"},
+    {"Canvas/ScheduleInputWindow/ScheduleInputInformationPopup",
+     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/ConfirmButton"},
+    {"Canvas/ScheduleDoingWindow", nullptr},  // a part plays to its end
+    {"Canvas/ScheduleDoingWindow/LogPanel",
+     "Canvas/ScheduleDoingWindow/LogPanel/Panel/CloseButton"},
+};
+
+}  // namespace
+
 void LinkScheduleScene(Scene& scene) {
   auto* data = scene.FindComponent<DataController>();
   auto* live = scene.FindComponent<PlayerLiveData>();
@@ -67,4 +90,5 @@ void LinkScheduleScene(Scene& scene) {
   playOut->logBoard = log;
 
   log->dataC = data;
+  NameBackTargets(scene, kScheduleBackTargets);
 }

@@ -133,6 +133,34 @@ void BuildShellScene(Scene& scene) {
   BuildEndingView(scene, *ending);
 }
 
+// The shell's windows and popups with a back target of their own (the title's and the main
+// screen's own targets are set as the screens change).
+constexpr BackTargetEntry kShellBackTargets[] = {
+    {"Canvas/TitleWindow/StartPopup", "Canvas/TitleWindow/StartPopup/Panel/CloseButton"},
+    {"Canvas/TitleWindow/StartWarningPopup", "Canvas/TitleWindow/StartWarningPopup/Panel/NoButton"},
+    {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},
+    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/MainTutorial", "Canvas/MainWindow/MainTutorial"},
+    {"Canvas/MainWindow/ScheduleTutorial", "Canvas/MainWindow/ScheduleTutorial"},
+    {"Canvas/MainWindow/SickWarningPopup", nullptr},  // hospital or home: it must be answered
+    {"Canvas/MainWindow/SickOverCostPopup",
+     "Canvas/MainWindow/SickOverCostPopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/MonthlyRentSelectPopup", nullptr},  // the rent must be paid
+    {"Canvas/MainWindow/MonthlyRentResultPopup",
+     "Canvas/MainWindow/MonthlyRentResultPopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/MonthlyRentInformationPopup",
+     "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
+    {"Canvas/MainWindow/CouponPreparePopup",
+     "Canvas/MainWindow/CouponPreparePopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
+    {"Canvas/OpeningWindow", nullptr},
+    {"Canvas/NameInputWindow", nullptr},
+    {"Canvas/NameInputWindow/NameInputWarningPopup",
+     "Canvas/NameInputWindow/NameInputWarningPopup/Panel/CloseButton"},
+    {"Canvas/EndingResultTable", "Canvas/EndingResultTable/PastButton"},
+};
+
 void LinkShellScene(Scene& scene) {
   auto* fadeM = scene.FindComponent<FadeManager>();
   fadeM->fadeImage = scene.Find("Canvas/FadeImage")->GetComponent<Image>();
@@ -141,4 +169,5 @@ void LinkShellScene(Scene& scene) {
   LinkMain(scene, *scene.FindComponent<MainManger>());
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
+  NameBackTargets(scene, kShellBackTargets);
 }

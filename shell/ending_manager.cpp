@@ -106,7 +106,7 @@ void EndingManager::OpenEndingWindow(int _endingNum, bool record) {
   Button* onward = IsScripted(_endingNum)    ? endingDialougeButton
                    : endingWindow != nullptr ? endingWindow->GetComponent<Button>()
                                              : nullptr;
-  if (buttonM != nullptr) buttonM->SetCurrentBackButton(onward);
+  if (buttonM != nullptr) buttonM->SetBackTarget(endingWindow, onward);
   if (IsScripted(_endingNum)) {
     if (endingIllust != nullptr) {
       endingIllust->color = Color{1, 1, 1, 1};

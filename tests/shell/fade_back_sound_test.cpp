@@ -90,7 +90,7 @@ TEST_F(FadeTest, TapsAndTheBackKeyAreSwallowedWhileTheFadeShows) {
   o->AddComponent<Image>();
   Button* b = o->AddComponent<Button>();
   b->onClick.AddListener([&] { ++clicks; });
-  d.Get<ButtonManager>()->SetCurrentBackButton(b);
+  d.Get<ButtonManager>()->SetBackTarget(o, b);
   switcher->Change();
   d.RunFrames(10);
   EXPECT_EQ(d.session().Tap("Canvas/Probe").cover, "Canvas/FadeImage");

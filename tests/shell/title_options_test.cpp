@@ -117,6 +117,7 @@ TEST(Title, NewGameOverARunAsksFirst) {
 TEST(Options, BackToTheTitleKeepsTheRunAndContinueComesBackToIt) {
   GameDriver d;
   StartRun(d);
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(d.Tap("Canvas/MainWindow/MainTutorial"));
   auto* title = d.Get<TitleManager>();
   EXPECT_FALSE(title->b_ContinueGame->interactable) << "started with nothing to continue";
   d.Get<DataController>()->AddMoney(12345);
@@ -215,6 +216,7 @@ namespace {
 TEST(Title, ASecondNewGameInOneSessionStartsTheOpeningAgainAtItsFirstLine) {
   GameDriver d;
   StartRun(d);
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(d.Tap("Canvas/MainWindow/MainTutorial"));
   d.Back();
   ASSERT_TRUE(d.Tap("Canvas/MainWindow/OptionWindow/Panel/TitleButton"));
   d.RunSeconds(2.1);
