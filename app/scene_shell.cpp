@@ -141,7 +141,6 @@ constexpr BackTargetEntry kShellBackTargets[] = {
     {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},
     {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"},
     {"Canvas/MainWindow/MainTutorial", "Canvas/MainWindow/MainTutorial"},
-    {"Canvas/MainWindow/ScheduleTutorial", "Canvas/MainWindow/ScheduleTutorial"},
     {"Canvas/MainWindow/SickWarningPopup", nullptr},  // hospital or home: it must be answered
     {"Canvas/MainWindow/SickOverCostPopup",
      "Canvas/MainWindow/SickOverCostPopup/Panel/CloseButton"},

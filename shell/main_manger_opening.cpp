@@ -62,6 +62,7 @@ void MainManger::ScheduleWriteCondition() {
     SetActive(scheduleDoingWindow, true);
   } else {
     scheM->OpenScheduleInputWindow();
+    if (tutorM != nullptr) tutorM->OpenScheduleTutorial();
   }
 }
 

@@ -138,36 +138,17 @@ void BuildTutorial(Scene& scene, GameObject* window, TutorialMagager& t) {
                 RectTransform::Box({0.5f, 0.5f}, {0, -80}, {620, 220}), &welcome);
   welcome->text = kWelcomeTip;
   t.mainTutroialPanel = Node(scene, dim->gameObject, "MainTutorialPanel", RectTransform::Stretch());
+  // The tips stack above the schedule button, the second just over it, so that both read
+  // once the second shows.
   t.resumeObj = TipBubble(scene, t.mainTutroialPanel, "ResumeTip",
-                          RectTransform::Box({0.5f, 1}, {0, -250}, {640, 200}), &t.resumtTutorial);
+                          RectTransform::Box({0.5f, 1}, {0, -500}, {640, 230}), &t.resumtTutorial);
   t.scheduleObj =
       TipBubble(scene, t.mainTutroialPanel, "ScheduleTip",
-                RectTransform::Box({0.5f, 1}, {0, -380}, {640, 110}), &t.scheduleTutorial);
+                RectTransform::Box({0.5f, 1}, {0, -370}, {640, 110}), &t.scheduleTutorial);
   t.scheduleTutorial->text = kScheduleTip;
   t.scheduleObj->SetActive(false);
   t.mainTutroialPanel->SetActive(false);
   t.startTutorialPanel->SetActive(false);
-  dim->gameObject->SetActive(false);
-}
-
-// The planner's tips: a hidden layer the planner's taps step through.
-void BuildScheduleTutorial(Scene& scene, GameObject* window, TutorialMagager& t) {
-  Image* dim = Panel(scene, window, "ScheduleTutorial", RectTransform::Stretch(), kDim, 0);
-  t.scheTutoralObject = dim->gameObject;
-  t.scheClickImage = dim->gameObject->AddComponent<Button>();
-  t.scheClickImage->onClick.AddListener([&t] { t.SetScheduleTutorial(); });
-  t.scheTutroialPanel =
-      Node(scene, dim->gameObject, "ScheduleTutorialPanel", RectTransform::Stretch());
-  t.inputObj = TipBubble(scene, t.scheTutroialPanel, "InputTip",
-                         RectTransform::Box({0.5f, 0.5f}, {0, 200}, {640, 160}), &t.inputTutroial);
-  t.dayObj = TipBubble(scene, t.scheTutroialPanel, "DayTip",
-                       RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 110}), &t.dayTutroial);
-  t.dayTutroial->text = kDayTip;
-  t.scheStartObj =
-      TipBubble(scene, t.scheTutroialPanel, "StartTip",
-                RectTransform::Box({0.5f, 1}, {0, -200}, {640, 130}), &t.startTutroial);
-  t.dayObj->SetActive(false);
-  t.scheStartObj->SetActive(false);
   dim->gameObject->SetActive(false);
 }
 
@@ -275,7 +256,6 @@ void BuildMainView(Scene& scene, MainManger& m, TutorialMagager& t) {
   BuildTopBar(scene, window, m);
   BuildMenu(scene, window, m);
   BuildTutorial(scene, window, t);
-  BuildScheduleTutorial(scene, window, t);
   BuildSickPopups(scene, window, m);
   BuildRentPopups(scene, window, m);
   window->SetActive(false);
@@ -297,4 +277,25 @@ void BuildMoneyButtons(Scene& scene) {
         ->bold = true;
     b->gameObject->SetActive(false);
   }
+}
+
+// The planner's tips: a hidden layer over the planner, stepped through by taps on it.
+void BuildScheduleTutorialView(Scene& scene, GameObject* window, TutorialMagager& t) {
+  Image* dim = Panel(scene, window, "ScheduleTutorial", RectTransform::Stretch(), kDim, 0);
+  t.scheTutoralObject = dim->gameObject;
+  t.scheClickImage = dim->gameObject->AddComponent<Button>();
+  t.scheClickImage->onClick.AddListener([&t] { t.SetScheduleTutorial(); });
+  t.scheTutroialPanel =
+      Node(scene, dim->gameObject, "ScheduleTutorialPanel", RectTransform::Stretch());
+  t.inputObj = TipBubble(scene, t.scheTutroialPanel, "InputTip",
+                         RectTransform::Box({0.5f, 0.5f}, {0, 200}, {640, 160}), &t.inputTutroial);
+  t.dayObj = TipBubble(scene, t.scheTutroialPanel, "DayTip",
+                       RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 110}), &t.dayTutroial);
+  t.dayTutroial->text = kDayTip;
+  t.scheStartObj =
+      TipBubble(scene, t.scheTutroialPanel, "StartTip",
+                RectTransform::Box({0.5f, 1}, {0, -200}, {640, 130}), &t.startTutroial);
+  t.dayObj->SetActive(false);
+  t.scheStartObj->SetActive(false);
+  dim->gameObject->SetActive(false);
 }

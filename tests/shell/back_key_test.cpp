@@ -71,6 +71,13 @@ TEST(BackKey, APlannerPopupClosesAloneAndThePlayOutIgnoresTheKey) {
   for (int step = 0; step < 3; ++step) ASSERT_TRUE(d.Tap(kTutorial));
   ASSERT_TRUE(d.Tap("Canvas/MainWindow/ScheduleButton"));
   const std::string planner = "Canvas/ScheduleInputWindow";
+  // The planner's first tips come first; the back key steps them too.
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_TRUE(d.IsActive(planner + "/ScheduleTutorial")) << step;
+    d.Back();
+    EXPECT_TRUE(d.IsActive(planner)) << step;
+  }
+  EXPECT_FALSE(d.IsActive(planner + "/ScheduleTutorial"));
   ASSERT_TRUE(d.Tap(planner + "/StartButton"));
   ASSERT_TRUE(d.IsActive(planner + "/StartWarningPopup"));
   d.Back();

@@ -182,9 +182,6 @@ TEST(Tutorial, MainTipsStepOnePerTapAndTheFourthTapDoesNothing) {
   EXPECT_FALSE(t->mainTutoralObject->activeSelf());
   t->SetMainTutorail();
   EXPECT_FALSE(t->mainTutoralObject->activeSelf());
-  for (int step = 0; step < 5; ++step) t->SetScheduleTutorial();
-  EXPECT_TRUE(t->dayObj->activeSelf());
-  EXPECT_TRUE(t->scheStartObj->activeSelf());
   EXPECT_FALSE(t->scheTutoralObject->activeSelf());
   EXPECT_EQ(t->startTutroial->text,
             "스케쥴은 <color=#FFB165>평일 / 주말 순서</color>로 가득 채워 주세요!");

@@ -221,6 +221,9 @@ bool Bot::PlayOutStep() {
 
 bool Bot::PlannerStep() {
   if (!Active(kPlanner)) return false;
+  if (Active("Canvas/ScheduleInputWindow/ScheduleTutorial")) {
+    return Tap("Canvas/ScheduleInputWindow/ScheduleTutorial");
+  }
   for (const Rule& rule : kPlannerRules) {
     if (Active(rule.shown)) return Tap(rule.tap);
   }
@@ -271,8 +274,6 @@ bool Bot::MainPopupsStep() {
       if (Active(path)) return Tap(path);
     }
   }
-  if (Active("Canvas/MainWindow/ScheduleTutorial"))
-    return Tap("Canvas/MainWindow/ScheduleTutorial");
   return Tap("Canvas/MainWindow/ScheduleButton");
 }
 
