@@ -61,8 +61,8 @@ void LinkTitle(Scene& scene, TitleManager& t) {
   t.mainM = scene.FindComponent<MainManger>();
   t.endingM = scene.FindComponent<EndingManager>();
   t.optionButton_Main = t.mainM->optionButton_Main;
-  t.b_Money = scene.Find("Canvas/MoneyButton");
-  t.b_Cash = scene.Find("Canvas/CashButton");
+  t.b_Money = scene.Find("Canvas/MainWindow/MoneyButton");
+  t.b_Cash = scene.Find("Canvas/MainWindow/CashButton");
   t.b_MainBack = UiHelpers::ComponentOf<Button>(
       scene.Find("Canvas/MainWindow/OptionWindow/Panel/TitleButton"));
   t.mainWindow = t.mainM->mainWindow;
@@ -95,8 +95,8 @@ void LinkOption(Scene& scene, OptionManager& o) {
   o.googleM = scene.FindComponent<GoogleManager>();
   o.fadeM = scene.FindComponent<FadeManager>();
   o.titleM = scene.FindComponent<TitleManager>();
-  o.moneyButton = scene.Find("Canvas/MoneyButton");
-  o.cashButton = scene.Find("Canvas/CashButton");
+  o.moneyButton = scene.Find("Canvas/MainWindow/MoneyButton");
+  o.cashButton = scene.Find("Canvas/MainWindow/CashButton");
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
 }
 
@@ -128,7 +128,6 @@ void BuildShellScene(Scene& scene) {
   BuildTitleView(scene, *title, *exitGame);
   BuildMainView(scene, *main, *tutor);
   BuildOptionView(scene, *option, *scene.FindComponent<SoundManager>());
-  BuildMoneyButtons(scene);
   BuildOpeningView(scene, *main);
   BuildEndingView(scene, *ending);
 }

@@ -254,6 +254,7 @@ void BuildMainView(Scene& scene, MainManger& m, TutorialMagager& t) {
   m.mainWindow = window;
   BuildRoomAndHeroine(scene, window, m);
   BuildTopBar(scene, window, m);
+  BuildMoneyButtons(scene, window);
   BuildMenu(scene, window, m);
   BuildTutorial(scene, window, t);
   BuildSickPopups(scene, window, m);
@@ -261,15 +262,15 @@ void BuildMainView(Scene& scene, MainManger& m, TutorialMagager& t) {
   window->SetActive(false);
 }
 
-void BuildMoneyButtons(Scene& scene) {
-  GameObject* canvas = scene.Find("Canvas");
+// Part of the main screen, drawn before its tips and popups, so their dim covers the pills too.
+void BuildMoneyButtons(Scene& scene, GameObject* window) {
   struct Entry {
     const char* name;
     const char* unit;
     float y;
   };
   for (const Entry& e : {Entry{"MoneyButton", "G", 24}, Entry{"CashButton", "♥", 80}}) {
-    Button* b = TextButton(scene, canvas, e.name,
+    Button* b = TextButton(scene, window, e.name,
                            RectTransform::Box({1, 0}, {-136, e.y}, {250, 50}), "0", false, 26);
     b->gameObject->Find("Text")->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
     Label(scene, b->gameObject, "Unit", RectTransform::Box({0, 0.5f}, {14, 0}, {40, 40}), e.unit,

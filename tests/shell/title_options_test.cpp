@@ -127,7 +127,7 @@ TEST(Options, BackToTheTitleKeepsTheRunAndContinueComesBackToIt) {
   ASSERT_TRUE(d.Tap("Canvas/MainWindow/OptionWindow/Panel/TitleButton"));
   d.RunSeconds(2.1);
   EXPECT_FALSE(d.IsActive("Canvas/MainWindow"));
-  EXPECT_FALSE(d.IsActive("Canvas/MoneyButton"));
+  EXPECT_FALSE(d.IsActive("Canvas/MainWindow/MoneyButton"));
   EXPECT_EQ(MusicPlaying(d), "bgm_title");
   EXPECT_TRUE(title->b_ContinueGame->interactable);
   d.Back();
@@ -224,7 +224,8 @@ TEST(Title, ASecondNewGameInOneSessionStartsTheOpeningAgainAtItsFirstLine) {
   EXPECT_TRUE(d.IsActive("Canvas/OpeningWindow"));
   EXPECT_FALSE(d.IsActive("Canvas/MainWindow"));
   EXPECT_EQ(d.Text("Canvas/OpeningWindow/OpeningDialouge/Line"), MainManger::OpeningLine(0));
-  EXPECT_TRUE(d.IsActive("Canvas/MoneyButton"));
+  // Shown again, on the main window that the name input brings up.
+  EXPECT_TRUE(d.Find("Canvas/MainWindow/MoneyButton")->activeSelf());
 }
 
 }  // namespace

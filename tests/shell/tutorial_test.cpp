@@ -74,3 +74,22 @@ TEST(Tutorial, AContinuedRunShowsNoTips) {
 }
 
 }  // namespace
+
+namespace {
+
+// The money and premium-currency pills belong to the main screen: every dim over it covers
+// them too, the tips' and the popups' alike.
+TEST(MainScreen, TheMoneyPillsLieUnderEveryDim) {
+  GameDriver d;
+  title_steps::StartNewRun(d, "하늘");
+  for (const char* pill : {"Canvas/MainWindow/MoneyButton", "Canvas/MainWindow/CashButton"}) {
+    EXPECT_EQ(d.session().Tap(pill).cover, "Canvas/MainWindow/MainTutorial") << pill;
+  }
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(d.Tap(kTips));
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/OptionButton"));
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/OptionWindow/Panel/CreditsButton"));
+  EXPECT_EQ(d.session().Tap("Canvas/MainWindow/MoneyButton").cover,
+            "Canvas/MainWindow/GameCreaterPopup");
+}
+
+}  // namespace
