@@ -160,7 +160,7 @@ void BuildResultTable(Scene& scene, GameObject* canvas, EndingManager& e) {
                  RectTransform::Box({1, 1}, {-40, -150}, {200, 90}), "다음", false);
   e.nextButton_Result->onClick.AddListener([&e] { e.OnClickNextButton(); });
   TextButton(scene, table->gameObject, "TitleButton",
-             RectTransform::Box({0.5f, 1}, {0, -40}, {400, 90}), "타이틀로", true)
+             RectTransform::Box({0.5f, 1}, {0, -40}, {400, 90}), "타이틀로 돌아가기", true)
       ->onClick.AddListener([&e] { e.OnClickGotToTitle(); });
   table->gameObject->SetActive(false);
 }

@@ -25,7 +25,7 @@ constexpr int kFaceCount = 8;
 constexpr int kSubFaceCount = 4;
 constexpr const char* kWelcomeTip =
     "플로리스트를 꿈꾸는 4년이 시작됐어요!\n화면을 터치하면 다음 안내로 넘어가요.";
-constexpr const char* kScheduleTip = "여기에서 한 주의 <color=#FF93A6>스케쥴</color>을 짜요!";
+constexpr const char* kScheduleTip = "여기에서 한 주의 <color=#FF93A6>스케줄</color>을 짜요!";
 constexpr const char* kDayTip = "<color=#FFB165>평일</color> 칸부터 차례로 채워 보세요.";
 constexpr const char* kOverCostText = "병원비(10만 골드)가 부족해서\n오늘은 집에서 쉬기로 했어요.";
 constexpr const char* kDebtWarning = "월세를 내면 적자가 돼요. 주의해 주세요!";
@@ -97,7 +97,7 @@ void BuildTopBar(Scene& scene, GameObject* window, MainManger& m) {
 
 void BuildMenu(Scene& scene, GameObject* window, MainManger& m) {
   TextButton(scene, window, "ScheduleButton", RectTransform::Box({0.5f, 1}, {0, -250}, {640, 110}),
-             "스케쥴 짜기", true, 36)
+             "스케줄 짜기", true, 36)
       ->onClick.AddListener([&m] { m.ScheduleWriteCondition(); });
   struct Entry {
     const char* name;
@@ -269,12 +269,12 @@ void BuildMoneyButtons(Scene& scene, GameObject* window) {
     const char* unit;
     float y;
   };
-  for (const Entry& e : {Entry{"MoneyButton", "G", 24}, Entry{"CashButton", "♥", 80}}) {
+  for (const Entry& e : {Entry{"MoneyButton", "골드", 24}, Entry{"CashButton", "플로르", 80}}) {
     Button* b = TextButton(scene, window, e.name,
                            RectTransform::Box({1, 0}, {-136, e.y}, {250, 50}), "0", false, 26);
     b->gameObject->Find("Text")->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
-    Label(scene, b->gameObject, "Unit", RectTransform::Box({0, 0.5f}, {14, 0}, {40, 40}), e.unit,
-          26, TextAnchor::MiddleCenter, kRose)
+    Label(scene, b->gameObject, "Unit", RectTransform::Box({0, 0.5f}, {16, 0}, {72, 40}), e.unit,
+          kSmallSize, TextAnchor::MiddleLeft, kRose)
         ->bold = true;
     b->gameObject->SetActive(false);
   }
