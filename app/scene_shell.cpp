@@ -135,6 +135,7 @@ void BuildShellScene(Scene& scene) {
 // The shell's windows and popups with a back target of their own (the title's and the main
 // screen's own targets are set as the screens change).
 constexpr BackTargetEntry kShellBackTargets[] = {
+    {"Canvas/TitleWindow/TitleLogo", nullptr},  // the logo plays to its end
     {"Canvas/TitleWindow/StartPopup", "Canvas/TitleWindow/StartPopup/Panel/CloseButton"},
     {"Canvas/TitleWindow/StartWarningPopup", "Canvas/TitleWindow/StartWarningPopup/Panel/NoButton"},
     {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},

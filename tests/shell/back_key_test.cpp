@@ -16,6 +16,9 @@ constexpr const char* kTutorial = "Canvas/MainWindow/MainTutorial";
 
 TEST(BackKey, OnTheTitleItClosesTheTopmostPopupBeforeItAsksToQuit) {
   GameDriver d;
+  d.RunFrames(2);
+  d.Back();
+  EXPECT_FALSE(d.IsActive(kExit)) << "nothing while the logo plays";
   d.RunSeconds(3);
   ASSERT_TRUE(d.IsActive(kUpdate));
   d.Back();
