@@ -19,7 +19,9 @@ TEST(ActivityCodes, EveryCodeMapsToItsRowAndAnythingElseToTheFirstShop) {
       {"dat3_doy", 0},   {"edu7_non", 0},   {"", 0},          {"edu1_spe ", 0}, {"EDU1_SPE", 0}};
   for (const auto& c : kCases) {
     EXPECT_EQ(schedule::ActivityIndex(c.code), c.index) << c.code;
-    if (c.index > 0) EXPECT_EQ(schedule::ActivityCode(c.index), c.code);
+    if (c.index > 0) {
+      EXPECT_EQ(schedule::ActivityCode(c.index), c.code);
+    }
   }
   EXPECT_EQ(schedule::ActivityCode(0), "sto1_flo");
   EXPECT_EQ(schedule::ActivityCode(24), "");
