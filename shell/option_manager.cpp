@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kTitleMusic = 0;
 
-void BackKeyTo(ButtonManager* buttonM, Button* button) {
-  if (buttonM != nullptr) buttonM->SetCurrentBackButton(button);
-}
-
 }  // namespace
 
 void OptionManager::Start() { InitOptionWindow(); }
@@ -31,7 +27,6 @@ void OptionManager::Start() { InitOptionWindow(); }
 void OptionManager::OnClickOpenOptionWindow() {
   // The options belong to the main screen: the back key during the opening opens nothing.
   if (mainWindow != nullptr && !mainWindow->activeInHierarchy()) return;
-  BackKeyTo(buttonM, backButton_Option);
   SetActive(optionWindow, true);
   InitOptionWindow();
 }
@@ -47,10 +42,7 @@ void OptionManager::InitOptionWindow() {
   }
 }
 
-void OptionManager::OnClickCloseOptionWindow() {
-  BackKeyTo(buttonM, titleM != nullptr ? titleM->optionButton_Main : nullptr);
-  SetActive(optionWindow, false);
-}
+void OptionManager::OnClickCloseOptionWindow() { SetActive(optionWindow, false); }
 
 void OptionManager::OnClickGoToTitleButton() {
   if (leaving_) return;
@@ -71,7 +63,8 @@ Routine OptionManager::GoToTitleIE() {
   SetActive(cashButton, false);
   SetActive(optionWindow, false);
   if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
-  BackKeyTo(buttonM, titleM != nullptr ? titleM->backButton_Title : nullptr);
+  if (buttonM != nullptr && titleM != nullptr)
+    buttonM->SetCurrentBackButton(titleM->backButton_Title);
   leaving_ = false;
 }
 
@@ -81,22 +74,13 @@ void OptionManager::OnClickAchievementButton() {
 
 void OptionManager::OnClickCouponButton() { OpenCouponPopup(); }
 
-void OptionManager::OpenCouponPopup() {
-  BackKeyTo(buttonM, backButton_couponPopop);
-  SetActive(couponPreparePopup, true);
-}
+void OptionManager::OpenCouponPopup() { SetActive(couponPreparePopup, true); }
 
 void OptionManager::OnClickCouponPopupCloseButton() { CloseCouponPopup(); }
 
-void OptionManager::CloseCouponPopup() {
-  BackKeyTo(buttonM, backButton_Option);
-  SetActive(couponPreparePopup, false);
-}
+void OptionManager::CloseCouponPopup() { SetActive(couponPreparePopup, false); }
 
-void OptionManager::OnClickGameCreaterButton() {
-  BackKeyTo(buttonM, backButton_GameCreaterPopop);
-  OpenGameCreaterPopup();
-}
+void OptionManager::OnClickGameCreaterButton() { OpenGameCreaterPopup(); }
 
 void OptionManager::OpenGameCreaterPopup() {
   SetActive(gameCreaterPopup, true);
@@ -104,10 +88,7 @@ void OptionManager::OpenGameCreaterPopup() {
           gameCreterText0 + gameCreterText1 + gameCreterText2 + gameCreterText3);
 }
 
-void OptionManager::OnClickGameCreaterCloseButton() {
-  BackKeyTo(buttonM, backButton_Option);
-  CloseGameCreaterPopup();
-}
+void OptionManager::OnClickGameCreaterCloseButton() { CloseGameCreaterPopup(); }
 
 void OptionManager::CloseGameCreaterPopup() { SetActive(gameCreaterPopup, false); }
 
