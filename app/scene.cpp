@@ -2,8 +2,10 @@
 #include "app/scene.h"
 
 #include "app/scene_parts.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "shell/button_manager.h"
 
 namespace {
 
@@ -23,6 +25,19 @@ void BuildFadeImage(Scene& scene) {
 }
 
 }  // namespace
+
+void NameBackTargets(Scene& scene, std::span<const BackTargetEntry> entries) {
+  auto* buttons = scene.FindComponent<ButtonManager>();
+  for (const BackTargetEntry& e : entries) {
+    GameObject* window = scene.Find(e.window);
+    GameObject* button = e.button != nullptr ? scene.Find(e.button) : nullptr;
+    if (window == nullptr || (e.button != nullptr && button == nullptr)) {
+      Log::Errorf("back target of {} not found", e.window);
+      continue;
+    }
+    buttons->SetBackTarget(window, button != nullptr ? button->GetComponent<Button>() : nullptr);
+  }
+}
 
 void BuildScene(Scene& scene) {
   BuildRoots(scene);

@@ -17,6 +17,13 @@
 
 namespace {
 
+// The achievement board closes on the back key; the temporary notice (whose only button quits)
+// ignores it.
+constexpr BackTargetEntry kOnlineBackTargets[] = {
+    {"Canvas/AchievementBoard", "Canvas/AchievementBoard/Panel/CloseButton"},
+    {"Canvas/TmpNoticePop", nullptr},
+};
+
 // The private tables the backend serves this game.
 const std::vector<std::string> kBackendTables = {"CashTable"};
 
@@ -77,4 +84,5 @@ void LinkOnlineScene(Scene& scene) {
   auto* board = scene.FindComponent<AchievementBoard>();
   board->window = scene.Find("Canvas/AchievementBoard");
   games->showBoard = [board](const std::vector<AchievementState>& states) { board->Show(states); };
+  NameBackTargets(scene, kOnlineBackTargets);
 }

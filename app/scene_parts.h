@@ -2,6 +2,8 @@
 // their windows under Canvas; linkers set every link field of their own subsystem's managers.
 #pragma once
 
+#include <span>
+
 #include "platform/scene.h"
 
 void BuildStateScene(Scene& scene);
@@ -19,6 +21,15 @@ void LinkScheduleScene(Scene& scene);
 void LinkStoryScene(Scene& scene);
 void LinkItemsScene(Scene& scene);
 void LinkOnlineScene(Scene& scene);
+
+// A window (or popup, or board) and the button the back key presses while it is the topmost
+// thing shown, both as paths from the root; a null button: the back key does nothing there.
+struct BackTargetEntry {
+  const char* window;
+  const char* button;
+};
+// Names each window's back target to the scene's ButtonManager.
+void NameBackTargets(Scene& scene, std::span<const BackTargetEntry> entries);
 
 // Creates a manager: a child of Managers, named `name`, with component T.
 template <class T>

@@ -10,7 +10,9 @@
 #include "shell/button_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
+#include "shell/shell_views.h"
 #include "shell/sound_manager.h"
+#include "shell/tutorial_magager.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
 #include "state/xml_player_schedule_data.h"
@@ -25,10 +27,36 @@ void BuildScheduleScene(Scene& scene) {
   auto* log = AddManager<LogTest>(scene, "LogTest");
   GameObject* canvas = scene.Find("Canvas");
   BuildScheduleInputView(scene, canvas, *planner);
+  BuildScheduleTutorialView(scene, planner->scheduleInputWindow,
+                            *scene.FindComponent<TutorialMagager>());
   BuildScheduleDoingView(scene, canvas, *playOut, *log);
   // Set here, not in the linker: the main screen's linker (which runs first) reads it.
   planner->scheduleDoingWindow = playOut->scheduleDoingPanel;
 }
+
+namespace {
+
+// The planner, its popups, the play-out and its log board: what the back key presses over each.
+constexpr BackTargetEntry kScheduleBackTargets[] = {
+    {"Canvas/ScheduleInputWindow", "Canvas/ScheduleInputWindow/BackButton"},
+    {"Canvas/ScheduleInputWindow/NoticePopup",
+     "Canvas/ScheduleInputWindow/NoticePopup/Panel/ConfirmButton"},
+    {"Canvas/ScheduleInputWindow/StartWarningPopup",
+     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/ConfirmButton"},
+    {"Canvas/ScheduleInputWindow/StartNoticePopup",
+     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/CancelButton"},
+    {"Canvas/ScheduleInputWindow/OverCostPopup", nullptr},  // both answers start the part
+    {"Canvas/ScheduleInputWindow/DeleteStorePopup",
+     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/CancelButton"},
+    {"Canvas/ScheduleInputWindow/ScheduleInputInformationPopup",
+     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/ConfirmButton"},
+    {"Canvas/ScheduleInputWindow/ScheduleTutorial", "Canvas/ScheduleInputWindow/ScheduleTutorial"},
+    {"Canvas/ScheduleDoingWindow", nullptr},  // a part plays to its end
+    {"Canvas/ScheduleDoingWindow/LogPanel",
+     "Canvas/ScheduleDoingWindow/LogPanel/Panel/CloseButton"},
+};
+
+}  // namespace
 
 void LinkScheduleScene(Scene& scene) {
   auto* data = scene.FindComponent<DataController>();
@@ -68,4 +96,5 @@ void LinkScheduleScene(Scene& scene) {
 
   log->dataC = data;
   log->liveData = live;
+  NameBackTargets(scene, kScheduleBackTargets);
 }

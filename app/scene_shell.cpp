@@ -63,8 +63,8 @@ void LinkTitle(Scene& scene, TitleManager& t) {
   t.mainM = scene.FindComponent<MainManger>();
   t.endingM = scene.FindComponent<EndingManager>();
   t.optionButton_Main = t.mainM->optionButton_Main;
-  t.b_Money = scene.Find("Canvas/MoneyButton");
-  t.b_Cash = scene.Find("Canvas/CashButton");
+  t.b_Money = scene.Find("Canvas/MainWindow/MoneyButton");
+  t.b_Cash = scene.Find("Canvas/MainWindow/CashButton");
   t.b_MainBack = UiHelpers::ComponentOf<Button>(
       scene.Find("Canvas/MainWindow/OptionWindow/Panel/TitleButton"));
   t.mainWindow = t.mainM->mainWindow;
@@ -98,8 +98,8 @@ void LinkOption(Scene& scene, OptionManager& o) {
   o.googleM = scene.FindComponent<GoogleManager>();
   o.fadeM = scene.FindComponent<FadeManager>();
   o.titleM = scene.FindComponent<TitleManager>();
-  o.moneyButton = scene.Find("Canvas/MoneyButton");
-  o.cashButton = scene.Find("Canvas/CashButton");
+  o.moneyButton = scene.Find("Canvas/MainWindow/MoneyButton");
+  o.cashButton = scene.Find("Canvas/MainWindow/CashButton");
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
 }
 
@@ -132,7 +132,6 @@ void BuildShellScene(Scene& scene) {
   BuildTitleView(scene, *title, *exitGame);
   BuildMainView(scene, *main, *tutor);
   BuildOptionView(scene, *option, *scene.FindComponent<SoundManager>());
-  BuildMoneyButtons(scene);
   BuildOpeningView(scene, *main);
   BuildEndingView(scene, *ending);
 }
@@ -141,6 +140,36 @@ void BuildShellOverlays(Scene& scene) {
   BuildSetAsideView(scene, *AddManager<SetAsideNotice>(scene, "SetAsideNotice"));
   BuildSaveFailureView(scene, *AddManager<SaveFailureNotice>(scene, "SaveFailureNotice"));
 }
+
+// The shell's windows and popups with a back target of their own (the title's and the main
+// screen's own targets are set as the screens change).
+constexpr BackTargetEntry kShellBackTargets[] = {
+    {"Canvas/TitleWindow/TitleLogo", nullptr},  // the logo plays to its end
+    {"Canvas/TitleWindow/StartPopup", "Canvas/TitleWindow/StartPopup/Panel/CloseButton"},
+    {"Canvas/TitleWindow/StartWarningPopup", "Canvas/TitleWindow/StartWarningPopup/Panel/NoButton"},
+    {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},
+    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/MainTutorial", "Canvas/MainWindow/MainTutorial"},
+    {"Canvas/MainWindow/SickWarningPopup", nullptr},  // hospital or home: it must be answered
+    {"Canvas/MainWindow/SickOverCostPopup",
+     "Canvas/MainWindow/SickOverCostPopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/MonthlyRentSelectPopup", nullptr},  // the rent must be paid
+    {"Canvas/MainWindow/MonthlyRentResultPopup",
+     "Canvas/MainWindow/MonthlyRentResultPopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/MonthlyRentInformationPopup",
+     "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
+    {"Canvas/MainWindow/CouponPreparePopup",
+     "Canvas/MainWindow/CouponPreparePopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
+    {"Canvas/OpeningWindow", nullptr},
+    {"Canvas/NameInputWindow", nullptr},
+    {"Canvas/NameInputWindow/NameInputWarningPopup",
+     "Canvas/NameInputWindow/NameInputWarningPopup/Panel/CloseButton"},
+    {"Canvas/EndingResultTable", "Canvas/EndingResultTable/PastButton"},
+    {"Canvas/SetAsidePopup", "Canvas/SetAsidePopup/Panel/CloseButton"},
+    {"Canvas/SaveFailurePopup", nullptr},  // retry or quit: it must be answered
+};
 
 void LinkShellScene(Scene& scene) {
   auto* fadeM = scene.FindComponent<FadeManager>();
@@ -151,4 +180,5 @@ void LinkShellScene(Scene& scene) {
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
   scene.FindComponent<SaveFailureNotice>()->liveData = scene.FindComponent<PlayerLiveData>();
+  NameBackTargets(scene, kShellBackTargets);
 }

@@ -48,6 +48,6 @@ void LinkStateScene(Scene& scene) {
   data->backEndGameInfoTest = scene.FindComponent<BackEndGameInfoTest>();
   data->scheM = scene.FindComponent<ScheduleManager>();
   data->scheDataC = scene.FindComponent<ScheduleDataController>();
-  data->b_money = UiHelpers::ComponentOf<Button>(scene.Find("Canvas/MoneyButton"));
-  data->b_cash = UiHelpers::ComponentOf<Button>(scene.Find("Canvas/CashButton"));
+  data->b_money = UiHelpers::ComponentOf<Button>(scene.Find("Canvas/MainWindow/MoneyButton"));
+  data->b_cash = UiHelpers::ComponentOf<Button>(scene.Find("Canvas/MainWindow/CashButton"));
 }

@@ -92,7 +92,7 @@ void BuildDialogueBox(Scene& scene, GameObject* window, ScheduleDoingManager& ma
   manager.characterDialouge = Label(scene, box->gameObject, "CharacterDialouge",
                                     Px(40, 70, 580, 180), "", kBodySize, TextAnchor::UpperLeft);
   manager.characterDialouge->lineSpacing = 1.25f;
-  Label(scene, box->gameObject, "NextHint", Px(460, 250, 170, 44), "▼ 다음", kSmallSize,
+  Label(scene, box->gameObject, "NextHint", Px(420, 250, 210, 44), "터치해서 계속", kSmallSize,
         TextAnchor::MiddleRight, Alpha(kPlum, 0.6f));
 }
 

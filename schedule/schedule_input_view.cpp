@@ -24,12 +24,12 @@ constexpr float kSlotWidth = (kWidth - 2 * kMargin - kDayColumn - 16) / 2;
 constexpr const char* kDayWords[7] = {"월", "화", "수", "목", "금", "토", "일"};
 
 constexpr const char* kNoticeText =
-    "이번 주 일정이 모두 채워졌어요.\n빼고 싶은 일정을 먼저 눌러 주세요.";
+    "이번 주 스케줄이 모두 채워졌어요.\n빼고 싶은 스케줄을 먼저 눌러 주세요.";
 constexpr const char* kWarningText =
     "아직 비어 있는 칸이 있어요.\n모든 칸을 채운 뒤에 시작해 주세요.";
-constexpr const char* kStartText = "이대로 일정을 시작할까요?";
+constexpr const char* kStartText = "이대로 스케줄을 시작할까요?";
 constexpr const char* kOverCostText =
-    "돈이 부족합니다.\n광고를 보고 용돈을 받을까요?\n(어느 쪽이든 일정은 시작돼요)";
+    "골드가 모자라요.\n광고를 보고 용돈을 받을까요?\n(어느 쪽이든 스케줄은 시작돼요)";
 
 RectTransform Px(float x, float y, float w, float h) {
   return RectTransform::Box({0, 0}, {x, y}, {w, h});
@@ -238,7 +238,7 @@ void BuildScheduleInputView(Scene& scene, GameObject* canvas, ScheduleManager& m
   Tabs(scene, w, manager, sumsTop + 96);
   Menu(scene, w, manager, sumsTop + 170);
   manager.startButton =
-      TextButton(scene, w, "StartButton", Px(160, 1170, 400, 84), "일정 시작", true, 34);
+      TextButton(scene, w, "StartButton", Px(160, 1170, 400, 84), "스케줄 시작", true, 34);
   manager.startButton->onClick.AddListener([&manager] { manager.StartOpenWindow(); });
   Popups(scene, w, manager);
   w->SetActive(false);

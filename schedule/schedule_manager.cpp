@@ -132,7 +132,6 @@ int ScheduleManager::GetSpriteByScheduleType(std::string_view code) {
 // Opening and closing.
 
 void ScheduleManager::OpenScheduleInputWindow() {
-  if (buttonM != nullptr) buttonM->SetCurrentBackButton(backButton_Schedule);
   ResetWeekBrowsing();
   UiHelpers::SetActive(scheduleInputWindow, true);
   ClickStudyButton();
@@ -140,12 +139,6 @@ void ScheduleManager::OpenScheduleInputWindow() {
 }
 
 void ScheduleManager::CloseScheduleInputWindow() {
-  if (buttonM != nullptr) {
-    Button* target = optionButton_Main != nullptr ? optionButton_Main
-                     : mainM != nullptr           ? mainM->optionButton_Main
-                                                  : nullptr;
-    buttonM->SetCurrentBackButton(target);
-  }
   for (GameObject* popup : {overCostPopup, noticePopup, startNoticePopup, startWarningPopup,
                             deleteStorePopup, scheduleInputInformationPopup}) {
     UiHelpers::SetActive(popup, false);
@@ -371,8 +364,6 @@ void ScheduleManager::StartScheduleFunc() {
   SetShceduleData();
   // The part is under way before its first slot is drawn: a quit now continues in the play-out.
   if (liveData != nullptr) (void)liveData->Commit();
-  // The play-out has no back target of its own: the back key does nothing while it plays.
-  if (buttonM != nullptr) buttonM->SetCurrentBackButton(nullptr);
   if (scheDoingM != nullptr) scheDoingM->SetDisplay();
   UiHelpers::SetActive(scheduleDoingWindow, true);
   UiHelpers::SetActive(scheduleInputWindow, false);

@@ -62,8 +62,6 @@ class ScheduleManager : public Component {
   ScheduleDoingManager* scheDoingM = nullptr;
   EventManager* eventM = nullptr;
   PlayerLiveData* liveData = nullptr;
-  // The main screen's option button: the back key's target once the planner closes.
-  Button* optionButton_Main = nullptr;
 
   // Window objects, set by the view.
   GameObject* scheduleInputWindow = nullptr;

@@ -9,10 +9,37 @@ void ButtonManager::SetCurrentBackButton(Button* _currentBackButton) {
   currentBackButton = _currentBackButton;
 }
 
+void ButtonManager::SetBackTarget(GameObject* window, Button* target) {
+  if (window == nullptr) return;
+  for (auto& entry : windows_) {
+    if (entry.first == window) {
+      entry.second = target;
+      return;
+    }
+  }
+  windows_.emplace_back(window, target);
+}
+
+// Tree order is drawing order: the last window shown in a walk of the active tree is on top.
+const std::pair<GameObject*, Button*>* ButtonManager::TopmostShown(
+    GameObject* object, const std::pair<GameObject*, Button*>* top) const {
+  if (!object->activeSelf() || object->destroyed()) return top;
+  for (const auto& entry : windows_) {
+    if (entry.first == object) top = &entry;
+  }
+  for (size_t i = 0; i < object->childCount(); ++i) top = TopmostShown(object->GetChild(i), top);
+  return top;
+}
+
+Button* ButtonManager::BackTarget() const {
+  const auto* top = windows_.empty() ? nullptr : TopmostShown(scene().root(), nullptr);
+  return top != nullptr ? top->second : currentBackButton;
+}
+
 void ButtonManager::Update() {
-  if (!scene().backKeyDown() || currentBackButton == nullptr) return;
+  if (!scene().backKeyDown()) return;
   if (fadeM != nullptr && fadeM->IsShowing()) return;
-  currentBackButton->Invoke();
+  if (Button* target = BackTarget()) target->Invoke();
 }
 
 void ButtonManager::ButtonEffectFunc(GameObject* _OnclickButton) {

@@ -34,6 +34,7 @@ constexpr std::array<Report, kScriptedEndingCount> kEndingAchievement{
     &GoogleManager::UnlockAchievement_36, &GoogleManager::UnlockAchievement_37,
     &GoogleManager::UnlockAchievement_38, &GoogleManager::UnlockAchievement_34,
     &GoogleManager::UnlockAchievement_33, &GoogleManager::UnlockAchievement_35};
+constexpr const char* kNoneText = "없음";
 constexpr int kAlmightyMain = 900;
 constexpr int kAlmightyOther = 500;
 constexpr int kCharacterCount = DataController::kCharacterCount;
@@ -147,7 +148,7 @@ void EndingManager::OpenEndingWindow(int _endingNum, bool record) {
   Button* onward = IsScripted(_endingNum)    ? endingDialougeButton
                    : endingWindow != nullptr ? endingWindow->GetComponent<Button>()
                                              : nullptr;
-  if (buttonM != nullptr) buttonM->SetCurrentBackButton(onward);
+  if (buttonM != nullptr) buttonM->SetBackTarget(endingWindow, onward);
   if (IsScripted(_endingNum)) {
     if (endingIllust != nullptr) {
       endingIllust->color = Color{1, 1, 1, 1};
@@ -264,7 +265,7 @@ ResultCounts EndingManager::CountResults(const std::vector<PlayerScheduleData>& 
         ++c.jobOutcomes[outcome];
       } else if (family == "edu") {
         ++c.lessons;
-        if (outcome > 0) ++c.lessonOutcomes[outcome - 1];
+        ++c.lessonOutcomes[outcome];
       } else if (family == "sto" && code[4] >= '1' && code[4] <= '4') {
         ++c.shopShifts[code[4] - '1'];
       }
@@ -281,7 +282,9 @@ void EndingManager::FillJobPage() {
   SetText(LabelAt(panel, 3),
           fmt::format("{}\n{}\n{}", c.jobOutcomes[0], c.jobOutcomes[1], c.jobOutcomes[2]));
   SetText(LabelAt(panel, 5), std::to_string(c.lessons));
-  SetText(LabelAt(panel, 7), fmt::format("{}\n{}", c.lessonOutcomes[0], c.lessonOutcomes[1]));
+  // A lesson that could not be paid counts too, so the three lines add up to the lessons.
+  SetText(LabelAt(panel, 7),
+          fmt::format("{}\n{}\n{}", c.lessonOutcomes[0], c.lessonOutcomes[1], c.lessonOutcomes[2]));
   SetText(LabelAt(panel, 9),
           fmt::format("<color=#191ff0>+ {}</color>", FormatGrouped(dataC->GetIncome())));
   SetText(LabelAt(panel, 11),
@@ -301,6 +304,12 @@ void EndingManager::FillShopPage() {
     AddListRow(names, feelings, dataC->GetGoodFeeling(i) > 0, fmt::format("남주{}", i + 1),
                dataC->GetGoodFeeling(i), i == kCharacterCount - 1);
   }
+  // A list with no row at all says so instead of leaving its card empty.
+  auto orNone = [](std::string& names, const std::string& values) {
+    if (values.find_first_not_of('\n') == std::string::npos) names = kNoneText;
+  };
+  orNone(shopNames, shopCounts);
+  orNone(names, feelings);
   GameObject* panel = resultObj[2];
   SetText(LabelAt(panel, 1), shopNames);
   SetText(LabelAt(panel, 2), shopCounts);

@@ -53,7 +53,7 @@ struct ResultCounts {
   int jobs = 0;
   std::array<int, 3> jobOutcomes{};  // failure, success, big success
   int lessons = 0;
-  std::array<int, 2> lessonOutcomes{};  // success, big success
+  std::array<int, 3> lessonOutcomes{};  // failure (not paid: home rest), success, big success
   std::array<int, 4> shopShifts{};      // shops 1 to 4
 };
 

@@ -91,9 +91,9 @@ void BuildJobPage(Scene& scene, GameObject* body, EndingManager& e) {
   Pair(scene, page, "아르바이트", 20, 44);
   Pair(scene, page, "  실패\n  성공\n  대성공", 70, 130);
   Pair(scene, page, "수업", 220, 44);
-  Pair(scene, page, "  성공\n  대성공", 270, 90);
-  Pair(scene, page, "총 수입", 390, 44);
-  Pair(scene, page, "총 지출", 450, 44);
+  Pair(scene, page, "  실패\n  성공\n  대성공", 270, 130);
+  Pair(scene, page, "총 수입", 430, 44);
+  Pair(scene, page, "총 지출", 490, 44);
 }
 
 void BuildShopPage(Scene& scene, GameObject* body, EndingManager& e) {
@@ -159,7 +159,7 @@ void BuildResultTable(Scene& scene, GameObject* canvas, EndingManager& e) {
                  RectTransform::Box({1, 1}, {-40, -150}, {200, 90}), "다음", false);
   e.nextButton_Result->onClick.AddListener([&e] { e.OnClickNextButton(); });
   TextButton(scene, table->gameObject, "TitleButton",
-             RectTransform::Box({0.5f, 1}, {0, -40}, {400, 90}), "타이틀로", true)
+             RectTransform::Box({0.5f, 1}, {0, -40}, {400, 90}), "타이틀로 돌아가기", true)
       ->onClick.AddListener([&e] { e.OnClickGotToTitle(); });
   table->gameObject->SetActive(false);
 }

@@ -60,6 +60,7 @@ void MainManger::ScheduleWriteCondition() {
     if (scheDoingM != nullptr) scheDoingM->ResumePart();
   } else {
     scheM->OpenScheduleInputWindow();
+    if (tutorM != nullptr) tutorM->OpenScheduleTutorial();
   }
 }
 

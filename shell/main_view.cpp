@@ -39,7 +39,7 @@ constexpr std::array<FigureSprites, MainManger::kSideCharacterCount> kSideCharac
 }};
 constexpr const char* kWelcomeTip =
     "플로리스트를 꿈꾸는 4년이 시작됐어요!\n화면을 터치하면 다음 안내로 넘어가요.";
-constexpr const char* kScheduleTip = "여기에서 한 주의 <color=#FF93A6>스케쥴</color>을 짜요!";
+constexpr const char* kScheduleTip = "여기에서 한 주의 <color=#FF93A6>스케줄</color>을 짜요!";
 constexpr const char* kDayTip = "<color=#FFB165>평일</color> 칸부터 차례로 채워 보세요.";
 constexpr const char* kOverCostText = "병원비(10만 골드)가 부족해서\n오늘은 집에서 쉬기로 했어요.";
 constexpr const char* kDebtWarning = "월세를 내면 적자가 돼요. 주의해 주세요!";
@@ -113,7 +113,7 @@ void BuildTopBar(Scene& scene, GameObject* window, MainManger& m) {
 
 void BuildMenu(Scene& scene, GameObject* window, MainManger& m) {
   TextButton(scene, window, "ScheduleButton", RectTransform::Box({0.5f, 1}, {0, -250}, {640, 110}),
-             "스케쥴 짜기", true, 36)
+             "스케줄 짜기", true, 36)
       ->onClick.AddListener([&m] { m.ScheduleWriteCondition(); });
   struct Entry {
     const char* name;
@@ -154,36 +154,17 @@ void BuildTutorial(Scene& scene, GameObject* window, TutorialMagager& t) {
                 RectTransform::Box({0.5f, 0.5f}, {0, -80}, {620, 220}), &welcome);
   welcome->text = kWelcomeTip;
   t.mainTutroialPanel = Node(scene, dim->gameObject, "MainTutorialPanel", RectTransform::Stretch());
+  // The tips stack above the schedule button, the second just over it, so that both read
+  // once the second shows.
   t.resumeObj = TipBubble(scene, t.mainTutroialPanel, "ResumeTip",
-                          RectTransform::Box({0.5f, 1}, {0, -250}, {640, 200}), &t.resumtTutorial);
+                          RectTransform::Box({0.5f, 1}, {0, -500}, {640, 230}), &t.resumtTutorial);
   t.scheduleObj =
       TipBubble(scene, t.mainTutroialPanel, "ScheduleTip",
-                RectTransform::Box({0.5f, 1}, {0, -380}, {640, 110}), &t.scheduleTutorial);
+                RectTransform::Box({0.5f, 1}, {0, -370}, {640, 110}), &t.scheduleTutorial);
   t.scheduleTutorial->text = kScheduleTip;
   t.scheduleObj->SetActive(false);
   t.mainTutroialPanel->SetActive(false);
   t.startTutorialPanel->SetActive(false);
-  dim->gameObject->SetActive(false);
-}
-
-// The planner's tips: a hidden layer the planner's taps step through.
-void BuildScheduleTutorial(Scene& scene, GameObject* window, TutorialMagager& t) {
-  Image* dim = Panel(scene, window, "ScheduleTutorial", RectTransform::Stretch(), kDim, 0);
-  t.scheTutoralObject = dim->gameObject;
-  t.scheClickImage = dim->gameObject->AddComponent<Button>();
-  t.scheClickImage->onClick.AddListener([&t] { t.SetScheduleTutorial(); });
-  t.scheTutroialPanel =
-      Node(scene, dim->gameObject, "ScheduleTutorialPanel", RectTransform::Stretch());
-  t.inputObj = TipBubble(scene, t.scheTutroialPanel, "InputTip",
-                         RectTransform::Box({0.5f, 0.5f}, {0, 200}, {640, 160}), &t.inputTutroial);
-  t.dayObj = TipBubble(scene, t.scheTutroialPanel, "DayTip",
-                       RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 110}), &t.dayTutroial);
-  t.dayTutroial->text = kDayTip;
-  t.scheStartObj =
-      TipBubble(scene, t.scheTutroialPanel, "StartTip",
-                RectTransform::Box({0.5f, 1}, {0, -200}, {640, 130}), &t.startTutroial);
-  t.dayObj->SetActive(false);
-  t.scheStartObj->SetActive(false);
   dim->gameObject->SetActive(false);
 }
 
@@ -289,28 +270,49 @@ void BuildMainView(Scene& scene, MainManger& m, TutorialMagager& t) {
   m.mainWindow = window;
   BuildRoomAndHeroine(scene, window, m);
   BuildTopBar(scene, window, m);
+  BuildMoneyButtons(scene, window);
   BuildMenu(scene, window, m);
   BuildTutorial(scene, window, t);
-  BuildScheduleTutorial(scene, window, t);
   BuildSickPopups(scene, window, m);
   BuildRentPopups(scene, window, m);
   window->SetActive(false);
 }
 
-void BuildMoneyButtons(Scene& scene) {
-  GameObject* canvas = scene.Find("Canvas");
+// Part of the main screen, drawn before its tips and popups, so their dim covers the pills too.
+void BuildMoneyButtons(Scene& scene, GameObject* window) {
   struct Entry {
     const char* name;
     const char* unit;
     float y;
   };
-  for (const Entry& e : {Entry{"MoneyButton", "G", 24}, Entry{"CashButton", "♥", 80}}) {
-    Button* b = TextButton(scene, canvas, e.name,
+  for (const Entry& e : {Entry{"MoneyButton", "골드", 24}, Entry{"CashButton", "플로르", 80}}) {
+    Button* b = TextButton(scene, window, e.name,
                            RectTransform::Box({1, 0}, {-136, e.y}, {250, 50}), "0", false, 26);
     b->gameObject->Find("Text")->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
-    Label(scene, b->gameObject, "Unit", RectTransform::Box({0, 0.5f}, {14, 0}, {40, 40}), e.unit,
-          26, TextAnchor::MiddleCenter, kRose)
+    Label(scene, b->gameObject, "Unit", RectTransform::Box({0, 0.5f}, {16, 0}, {72, 40}), e.unit,
+          kSmallSize, TextAnchor::MiddleLeft, kRose)
         ->bold = true;
     b->gameObject->SetActive(false);
   }
+}
+
+// The planner's tips: a hidden layer over the planner, stepped through by taps on it.
+void BuildScheduleTutorialView(Scene& scene, GameObject* window, TutorialMagager& t) {
+  Image* dim = Panel(scene, window, "ScheduleTutorial", RectTransform::Stretch(), kDim, 0);
+  t.scheTutoralObject = dim->gameObject;
+  t.scheClickImage = dim->gameObject->AddComponent<Button>();
+  t.scheClickImage->onClick.AddListener([&t] { t.SetScheduleTutorial(); });
+  t.scheTutroialPanel =
+      Node(scene, dim->gameObject, "ScheduleTutorialPanel", RectTransform::Stretch());
+  t.inputObj = TipBubble(scene, t.scheTutroialPanel, "InputTip",
+                         RectTransform::Box({0.5f, 0.5f}, {0, 200}, {640, 160}), &t.inputTutroial);
+  t.dayObj = TipBubble(scene, t.scheTutroialPanel, "DayTip",
+                       RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 110}), &t.dayTutroial);
+  t.dayTutroial->text = kDayTip;
+  t.scheStartObj =
+      TipBubble(scene, t.scheTutroialPanel, "StartTip",
+                RectTransform::Box({0.5f, 1}, {0, -200}, {640, 130}), &t.startTutroial);
+  t.dayObj->SetActive(false);
+  t.scheStartObj->SetActive(false);
+  dim->gameObject->SetActive(false);
 }

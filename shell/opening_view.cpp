@@ -21,7 +21,7 @@ constexpr const char* kNamePlaceholder = "이름 입력";
 // refused with a word instead of being cut.
 constexpr int kFieldLimit = 2 * heroine::kNameLimit;
 constexpr Color kTooLong = Color::Rgb(0xF22323);
-constexpr const char* kTapHint = "화면을 터치해서 계속";
+constexpr const char* kTapHint = "터치해서 계속";
 
 void BuildOpening(Scene& scene, GameObject* canvas, MainManger& m) {
   Image* window =

@@ -16,20 +16,11 @@
 
 using namespace UiHelpers;
 
-namespace {
-
-void BackKeyTo(ButtonManager* buttonM, Button* button) {
-  if (buttonM != nullptr) buttonM->SetCurrentBackButton(button);
-}
-
-}  // namespace
-
 void OptionManager::Start() { InitOptionWindow(); }
 
 void OptionManager::OnClickOpenOptionWindow() {
   // The options belong to the main screen: the back key during the opening opens nothing.
   if (mainWindow != nullptr && !mainWindow->activeInHierarchy()) return;
-  BackKeyTo(buttonM, backButton_Option);
   SetActive(optionWindow, true);
   InitOptionWindow();
 }
@@ -45,10 +36,7 @@ void OptionManager::InitOptionWindow() {
   }
 }
 
-void OptionManager::OnClickCloseOptionWindow() {
-  BackKeyTo(buttonM, titleM != nullptr ? titleM->optionButton_Main : nullptr);
-  SetActive(optionWindow, false);
-}
+void OptionManager::OnClickCloseOptionWindow() { SetActive(optionWindow, false); }
 
 void OptionManager::OnClickGoToTitleButton() {
   fadeM->SwapOnBlack(*this, leaving_, [this] { GoToTitle(); });
@@ -60,7 +48,8 @@ void OptionManager::GoToTitle() {
   SetActive(cashButton, false);
   SetActive(optionWindow, false);
   if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kTitle);
-  BackKeyTo(buttonM, titleM != nullptr ? titleM->backButton_Title : nullptr);
+  if (buttonM != nullptr && titleM != nullptr)
+    buttonM->SetCurrentBackButton(titleM->backButton_Title);
 }
 
 void OptionManager::OnClickAchievementButton() {
@@ -69,22 +58,13 @@ void OptionManager::OnClickAchievementButton() {
 
 void OptionManager::OnClickCouponButton() { OpenCouponPopup(); }
 
-void OptionManager::OpenCouponPopup() {
-  BackKeyTo(buttonM, backButton_couponPopop);
-  SetActive(couponPreparePopup, true);
-}
+void OptionManager::OpenCouponPopup() { SetActive(couponPreparePopup, true); }
 
 void OptionManager::OnClickCouponPopupCloseButton() { CloseCouponPopup(); }
 
-void OptionManager::CloseCouponPopup() {
-  BackKeyTo(buttonM, backButton_Option);
-  SetActive(couponPreparePopup, false);
-}
+void OptionManager::CloseCouponPopup() { SetActive(couponPreparePopup, false); }
 
-void OptionManager::OnClickGameCreaterButton() {
-  BackKeyTo(buttonM, backButton_GameCreaterPopop);
-  OpenGameCreaterPopup();
-}
+void OptionManager::OnClickGameCreaterButton() { OpenGameCreaterPopup(); }
 
 void OptionManager::OpenGameCreaterPopup() {
   SetActive(gameCreaterPopup, true);
@@ -92,10 +72,7 @@ void OptionManager::OpenGameCreaterPopup() {
           gameCreterText0 + gameCreterText1 + gameCreterText2 + gameCreterText3);
 }
 
-void OptionManager::OnClickGameCreaterCloseButton() {
-  BackKeyTo(buttonM, backButton_Option);
-  CloseGameCreaterPopup();
-}
+void OptionManager::OnClickGameCreaterCloseButton() { CloseGameCreaterPopup(); }
 
 void OptionManager::CloseGameCreaterPopup() { SetActive(gameCreaterPopup, false); }
 

@@ -73,7 +73,7 @@ void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
   MenuButton(scene, panel, "CreditsButton", "만든 사람들", 2)->onClick.AddListener([&o] {
     o.OnClickGameCreaterButton();
   });
-  MenuButton(scene, panel, "NewsButton", "새소식", 3)->onClick.AddListener([&o] {
+  MenuButton(scene, panel, "NewsButton", "새 소식", 3)->onClick.AddListener([&o] {
     o.OpenGameNewPopup();
   });
   // Back to the title; the title adds its own handler (Continue becomes available).

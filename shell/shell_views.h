@@ -17,8 +17,11 @@ void BuildTitleView(Scene& scene, TitleManager& titleM, ExitGame& exitGame);
 // The main window: room, heroine, name and calendar, the menu buttons, the start tips and the
 // sickness and rent popups.
 void BuildMainView(Scene& scene, MainManger& mainM, TutorialMagager& tutorM);
-// The money and premium-currency buttons, over the main window.
-void BuildMoneyButtons(Scene& scene);
+// The planner's tips: a layer over the planner window `planner`, shown by the planner's first
+// opening in a new run.
+void BuildScheduleTutorialView(Scene& scene, GameObject* planner, TutorialMagager& tutorM);
+// The money and premium-currency buttons of the main window `window`.
+void BuildMoneyButtons(Scene& scene, GameObject* window);
 // The options window and its coupon and credits popups (inside the main window).
 void BuildOptionView(Scene& scene, OptionManager& optionM, SoundManager& soundM);
 // The opening dialogue and the name input.

@@ -156,15 +156,9 @@ void TitleManager::SetMoneyButtons(bool shown) {
 
 // Exit popup and update notice.
 
-void TitleManager::OnClickOpenExitPopup() {
-  SetActive(exitPopup, true);
-  if (buttonM != nullptr) buttonM->SetCurrentBackButton(exitPopup_NoButton);
-}
+void TitleManager::OnClickOpenExitPopup() { SetActive(exitPopup, true); }
 
-void TitleManager::OnClickExitPopup_NoButton() {
-  SetActive(exitPopup, false);
-  if (buttonM != nullptr) buttonM->SetCurrentBackButton(backButton_Title);
-}
+void TitleManager::OnClickExitPopup_NoButton() { SetActive(exitPopup, false); }
 
 void TitleManager::OnClickOpenUpdatePopup() { SetActive(updatePopup, true); }
 

@@ -33,6 +33,7 @@ void TutorialMagager::StartTutorial() {
   SetActive(startTutorialPanel, true);
   mainTutoCount = 0;
   scheTutoCount = 0;
+  scheduleTipsPending_ = true;
 }
 
 void TutorialMagager::SetMainTutorail() {
@@ -52,6 +53,15 @@ void TutorialMagager::SetMainTutorail() {
   }
 }
 
+void TutorialMagager::OpenScheduleTutorial() {
+  if (!scheduleTipsPending_) return;
+  scheduleTipsPending_ = false;
+  SetActive(dayObj, false);
+  SetActive(scheStartObj, false);
+  SetActive(scheTutoralObject, true);
+}
+
+// The layer itself is shown by the planner's opening, so the third tap closes it.
 void TutorialMagager::SetScheduleTutorial() {
   switch (scheTutoCount++) {
     case 0:
@@ -61,9 +71,6 @@ void TutorialMagager::SetScheduleTutorial() {
       SetActive(scheStartObj, true);
       break;
     case 2:
-      SetActive(scheTutoralObject, true);
-      break;
-    case 3:
       SetActive(scheTutoralObject, false);
       break;
     default:

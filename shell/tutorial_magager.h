@@ -32,5 +32,12 @@ class TutorialMagager : public Component {
   // The start of a run: the start panel shows and both step counters go back to 0.
   void StartTutorial();
   void SetMainTutorail();
+  // The planner's first opening in a run that began with StartTutorial shows the planner's tips,
+  // the first of them at once; each tap then shows the next, and the tap after the last one
+  // closes them.
+  void OpenScheduleTutorial();
   void SetScheduleTutorial();
+
+ private:
+  bool scheduleTipsPending_ = false;
 };

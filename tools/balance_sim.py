@@ -71,7 +71,7 @@ def rest(s):
 def best_job(s):
     best, val = 'ptj1_hom', 0
     for c in ['ptj2_mov','ptj3_sca','ptj4_clo','ptj5_cafe','ptj6_date','ptj1_hom']:
-        r = ratio(s, c); ev = row(c)['income'] * (0.7 if r <= -100 else (1.0 + max(r,0)/200))
+        r = ratio(s, c); ev = row(c)['income'] * (0.7 if r <= -100 else (1.0 + max(r,0)/200)) - row(c)['cost']
         if r > -60 and ev > val: best, val = c, ev
     return best
 def rich(s, sl):
@@ -95,12 +95,18 @@ def boss(s, sl):
     gap = {k: (TARGET[k]-s[k])/TARGET[k] for k in LESSON}
     if max(gap.values()) <= 0 or s['money'] < 300000 or random.random() < 0.4: return best_job(s)
     return LESSON[max(gap, key=gap.get)]
+def unqualified(s, sl):
+    # Every weekday the best-paid job, which she is not qualified for, and nothing that would
+    # qualify her: no lesson, rent 30, rest when tired and at the weekend.
+    if sl >= 10 or tired(s, 'ptj6_date'): return rest(s)
+    return max(('ptj2_mov','ptj3_sca','ptj4_clo','ptj5_cafe','ptj6_date'), key=lambda c: row(c)['income'])
 def ending(s):
     almighty = all(s[k] >= v for k, v in TARGET.items()); rich = s['money'] >= 20000000
     return {(True, True): 'boss', (True, False): 'almighty', (False, True): 'rich'}.get((almighty, rich), 'normal')
-def show(name, s): print(f'{name:9} -> {ending(s):8}', {k: (v if k!='money' else f'{v:,}') for k, v in s.items()})
+def show(name, s): print(f'{name:11} -> {ending(s):8}', {k: (v if k!='money' else f'{v:,}') for k, v in s.items()})
 for seed in (1, 2):
     show('rich', run(rich, seed=seed, rent=30))
     show('almighty', run(almighty, seed=seed))
     show('boss', run(boss, seed=seed, shops=('sto3_flo','sto4_flo')))
     show('casual', run(lambda s, sl: rest(s) if tired(s,'ptj5_cafe') else random.choice(['edu1_spe','edu2_flo','ptj5_cafe','ptj2_mov','fre2_sho','ptj1_hom']), seed=seed, rent=30))
+    show('unqualified', run(unqualified, seed=seed, shops=(), rent=30))

@@ -99,7 +99,7 @@ TEST(OnlineStartup, APushBeforeTheRowHasLoadedChangesNothing) {
   EXPECT_TRUE(LogHas("구글 로그인 실패"));
   Log::ClearRecent();
   d.Get<DataController>()->ClearDataControllerData();
-  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), DataController::kPaidValuesLoading);
+  EXPECT_EQ(d.Text("Canvas/MainWindow/CashButton/Text"), DataController::kPaidValuesLoading);
   EXPECT_FALSE(d.Get<DataController>()->SetCash(500));
   auto* info = d.Get<BackEndGameInfoTest>();
   EXPECT_FALSE(info->IsRowLoaded());

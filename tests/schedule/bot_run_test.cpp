@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "schedule/activity_codes.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -39,6 +40,30 @@ TEST(BotRun, TwoPoliciesPlayToTwoDifferentEndingsAndBackToTheTitle) {
     EXPECT_FALSE(d.Get<DataController>()->GetWasPlaying()) << "a finished run cannot be continued";
   }
   EXPECT_NE(runs[0].ending, runs[1].ending);
+  EXPECT_EQ(runs[1].ending, 3) << "qualified work reaches the rich ending";
+}
+
+// A plan that fills every weekday with the best-paid job and never qualifies for it fails every
+// one of those jobs; that is not a road to the rich ending.
+TEST(BotRun, TheBestPaidJobFailedEveryDayDoesNotMakeHerRich) {
+  GameDriver d;
+  bot::Bot player(d, *bot::FindPolicy("unqualified"));
+  while (player.Step() && !d.IsActive("Canvas/EndingWindow")) {
+  }
+  ASSERT_TRUE(d.IsActive("Canvas/EndingWindow"));
+  int failed = 0;
+  for (const PlayerScheduleData& week : *d.Get<ScheduleDataController>()->playScheData) {
+    for (const std::string& slot : week.weekData) {
+      if (schedule::Family(schedule::StripOutcomePrefix(slot)) != "ptj") continue;
+      EXPECT_EQ(slot, "0ptj6_date");
+      ++failed;
+    }
+  }
+  EXPECT_GT(failed, 64 * 5) << "more than half of all weekday slots";
+  EXPECT_LT(d.Get<DataController>()->GetMoney(), 20000000);
+  bot::RunResult run = player.Play();
+  EXPECT_EQ(run.weeks, 64);
+  EXPECT_EQ(run.ending, 2);
 }
 
 TEST(BotRun, ARunOfDebtEndsEarlyAndConsistently) {

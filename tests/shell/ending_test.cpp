@@ -126,7 +126,8 @@ TEST_F(Ending, ResultPagesCountTheRunsJobsLessonsShopsAndAffection) {
   EXPECT_EQ(PageLabel(1, 1), "3");
   EXPECT_EQ(PageLabel(1, 3), "1\n1\n1");
   EXPECT_EQ(PageLabel(1, 5), "2") << "a failed lesson still counts as a lesson";
-  EXPECT_EQ(PageLabel(1, 7), "0\n1");
+  EXPECT_EQ(PageLabel(1, 7), "1\n0\n1") << "failure, success, big success add up to the lessons";
+  EXPECT_EQ(PageLabel(1, 6), "  실패\n  성공\n  대성공");
   EXPECT_EQ(PageLabel(1, 9), "<color=#191ff0>+ 1,234,567</color>");
   EXPECT_EQ(PageLabel(1, 11), "<color=#f22323>- 89,000</color>");
 
@@ -144,6 +145,17 @@ TEST_F(Ending, ResultPagesCountTheRunsJobsLessonsShopsAndAffection) {
   EXPECT_EQ(ending->resultTableCount, 3);
 }
 
+// A run that worked at no shop and won nobody's affection says so on the page.
+TEST_F(Ending, TheShopPageOfARunWithNoShopAndNoAffectionSaysNone) {
+  ending->InitEndingWindow(kEndingNormal);
+  ending->InitResultTable();
+  ASSERT_TRUE(d.Tap("Canvas/EndingResultTable/NextButton"));
+  ASSERT_TRUE(d.Tap("Canvas/EndingResultTable/NextButton"));
+  EXPECT_EQ(PageLabel(2, 1), "없음");
+  EXPECT_EQ(PageLabel(2, 4), "없음");
+  EXPECT_EQ(d.session().ShownText(std::string(kPage) + "2/ShopNames"), "없음");
+}
+
 TEST_F(Ending, BackToTheTitleStartsANewEmptyRoundWithContinueOff) {
   d.Get<DataController>()->SetPlayerName("<color=#ff0000>꽃</color>");
   ending->InitEndingWindow(kEndingRich);
@@ -154,7 +166,7 @@ TEST_F(Ending, BackToTheTitleStartsANewEmptyRoundWithContinueOff) {
   EXPECT_FALSE(d.IsActive(kTable));
   EXPECT_FALSE(d.IsActive("Canvas/EndingWindow"));
   EXPECT_FALSE(d.IsActive("Canvas/MainWindow"));
-  EXPECT_FALSE(d.IsActive("Canvas/MoneyButton"));
+  EXPECT_FALSE(d.IsActive("Canvas/MainWindow/MoneyButton"));
   EXPECT_EQ(d.platform().settings.GetInt("WasPlaying", -1), 0);
   auto* title = d.Get<TitleManager>();
   EXPECT_FALSE(title->b_ContinueGame->interactable);

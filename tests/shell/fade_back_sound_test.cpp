@@ -98,7 +98,7 @@ TEST_F(FadeTest, TapsAndTheBackKeyAreSwallowedWhileTheFadeShows) {
   o->AddComponent<Image>();
   Button* b = o->AddComponent<Button>();
   b->onClick.AddListener([&] { ++clicks; });
-  d.Get<ButtonManager>()->SetCurrentBackButton(b);
+  d.Get<ButtonManager>()->SetBackTarget(o, b);
   switcher->Change();
   d.RunFrames(10);
   EXPECT_EQ(d.session().Tap("Canvas/Probe").cover, "Canvas/FadeImage");
@@ -113,8 +113,11 @@ TEST_F(FadeTest, TapsAndTheBackKeyAreSwallowedWhileTheFadeShows) {
 
 TEST(BackKey, RunsEveryHandlerOfTheNamedButtonEvenHiddenOrDisabled) {
   GameDriver d;
-  d.RunFrames(1);
+  // Past the logo and the update notice, which take the key while they show.
+  d.RunSeconds(3);
+  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"));
   auto* buttons = d.Get<ButtonManager>();
+  buttons->SetCurrentBackButton(nullptr);
   d.Back();  // nothing named: nothing happens, nothing crashes
   std::vector<int> order;
   GameObject* o = d.scene().Create("Hidden", d.Find("Canvas"));

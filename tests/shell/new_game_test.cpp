@@ -64,7 +64,7 @@ TEST(NewGame, OpeningNameAndMainScreenThenContinueAfterRestart) {
   EXPECT_EQ(d.Text(kName), "민들레");
   EXPECT_EQ(d.Text(kCalendar), "1년째\n봄/1주차");
   EXPECT_TRUE(d.IsActive("Canvas/MainWindow/MainTutorial/StartTutorialPanel"));
-  std::string money = d.Text("Canvas/MoneyButton/Text");
+  std::string money = d.Text("Canvas/MainWindow/MoneyButton/Text");
 
   d.Restart();
   OpenStartPopup(d);
@@ -74,7 +74,7 @@ TEST(NewGame, OpeningNameAndMainScreenThenContinueAfterRestart) {
   EXPECT_TRUE(d.IsActive(kMain));
   EXPECT_EQ(d.Text(kName), "민들레");
   EXPECT_EQ(d.Text(kCalendar), "1년째\n봄/1주차");
-  EXPECT_EQ(d.Text("Canvas/MoneyButton/Text"), money);
+  EXPECT_EQ(d.Text("Canvas/MainWindow/MoneyButton/Text"), money);
   EXPECT_FALSE(d.IsActive("Canvas/MainWindow/MainTutorial"))
       << "the start tips belong to a new run";
 }

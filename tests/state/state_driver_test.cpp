@@ -85,7 +85,7 @@ TEST(StateInTheGame, ThroughTheTitleContinueShowsTheRestoredMoney) {
   ASSERT_TRUE(TapFromTitle(d, kContinueButton));
   EXPECT_EQ(Data(d).GetMoney(), 500000 - 123456);
   EXPECT_EQ(Data(d).GetCharm(), 19);
-  EXPECT_EQ(d.Text("Canvas/MoneyButton/Text"), "<color=#5f2930>376544</color>");
+  EXPECT_EQ(d.Text("Canvas/MainWindow/MoneyButton/Text"), "<color=#5f2930>376544</color>");
 }
 
 TEST(StateInTheGame, ContinueAfterARestartRestoresTheNumbersExactly) {
@@ -145,7 +145,7 @@ TEST(StateInTheGame, PaidValuesFollowTheCloudRowThatLoadsAfterTheRunWasSetUp) {
   ASSERT_TRUE(row->IsRowLoaded());
   EXPECT_EQ(Data(d).GetCash(), 77);
   EXPECT_EQ(Data(d).GetHint(), 3);
-  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), "77");
+  EXPECT_EQ(d.Text("Canvas/MainWindow/CashButton/Text"), "77");
 }
 
 // Before the cloud row has loaded the paid values are unknown: the label says so, and a change
@@ -159,20 +159,20 @@ TEST(StateInTheGame, APaidChangeBeforeTheRowHasLoadedIsRefusedAndNeverShown) {
   d.Restart();
   Data(d).InitDataControllerData();
   ASSERT_FALSE(d.Get<BackEndGameInfoTest>()->IsRowLoaded());
-  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), DataController::kPaidValuesLoading);
+  EXPECT_EQ(d.Text("Canvas/MainWindow/CashButton/Text"), DataController::kPaidValuesLoading);
   EXPECT_FALSE(Data(d).AddCash(5));
   EXPECT_FALSE(Data(d).SetHint(4));
   EXPECT_FALSE(Data(d).BuyRoomExtend());
-  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), DataController::kPaidValuesLoading);
+  EXPECT_EQ(d.Text("Canvas/MainWindow/CashButton/Text"), DataController::kPaidValuesLoading);
   EXPECT_EQ(d.platform().settings.GetInt("Cash", -1), 77) << "nothing stored";
   EXPECT_EQ(d.platform().settings.GetInt("IsRoomExtend", -1), -1);
 
   d.RunSeconds(2);
-  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), "77");
+  EXPECT_EQ(d.Text("Canvas/MainWindow/CashButton/Text"), "77");
   EXPECT_EQ(Data(d).GetHint(), 0);
   EXPECT_EQ(Data(d).GetRoomExtend(), 0);
   EXPECT_TRUE(Data(d).AddCash(5));
-  EXPECT_EQ(d.Text("Canvas/CashButton/Text"), "82");
+  EXPECT_EQ(d.Text("Canvas/MainWindow/CashButton/Text"), "82");
   EXPECT_EQ(d.Get<BackEndGameInfoTest>()->GetPlayerCash(), 82);
 }
 

@@ -81,7 +81,7 @@ std::string BestJob(const Numbers& n) {
     const double r = ScheduleDoingManager::GetSuccessRatio(row, status);
     const double percent = r < 0 ? 70 + 30 * std::clamp(r + 100, 0.0, 99.0) / 99
                                  : 100 + 50 * std::clamp(r, 0.0, 99.0) / 99;
-    const double pay = percent * (row.Income / 100);
+    const double pay = percent * (row.Income / 100) - row.Cost;
     if (pay > bestPay) {
       bestPay = pay;
       best = row.Code;
@@ -108,13 +108,37 @@ std::string Work(const Numbers& n, int slot) {
   return BestJob(n);
 }
 
+// The job with the highest pay on the menu, whatever she can do.
+std::string BestPaidJob(const Numbers& n) {
+  std::string best = "ptj1_hom";
+  int bestIncome = -1;
+  for (int index = 10; n.menu != nullptr && index <= 15; ++index) {
+    if (index >= static_cast<int>(n.menu->size())) break;
+    const ScheduleMenuData& row = (*n.menu)[static_cast<size_t>(index)];
+    if (row.Income <= bestIncome) continue;
+    best = row.Code;
+    bestIncome = row.Income;
+  }
+  return best;
+}
+
+// Unqualified: every weekday slot the best-paid job, which she is not qualified for, and never a
+// lesson or a dear rent that would qualify her; rest when tired, and at the weekend.
+std::string Unqualified(const Numbers& n, int slot) {
+  if (slot >= schedule::kWeekendFirst || Tired(n, 5)) {
+    return slot % 2 == 0 ? "fre1_hom" : "fre3_par";
+  }
+  return BestPaidJob(n);
+}
+
 // Rest: an easy life of outings.
 std::string Rest(const Numbers&, int slot) {
   constexpr const char* kOutings[] = {"fre3_par", "fre2_sho", "fre1_hom", "fre6_cafe"};
   return kOutings[slot % 4];
 }
 
-const Policy kPolicies[] = {{"study", Study}, {"work", Work}, {"rest", Rest}};
+const Policy kPolicies[] = {
+    {"study", Study}, {"work", Work}, {"rest", Rest}, {"unqualified", Unqualified, false}};
 
 }  // namespace
 
@@ -221,6 +245,9 @@ bool Bot::PlayOutStep() {
 
 bool Bot::PlannerStep() {
   if (!Active(kPlanner)) return false;
+  if (Active("Canvas/ScheduleInputWindow/ScheduleTutorial")) {
+    return Tap("Canvas/ScheduleInputWindow/ScheduleTutorial");
+  }
   for (const Rule& rule : kPlannerRules) {
     if (Active(rule.shown)) return Tap(rule.tap);
   }
@@ -271,8 +298,6 @@ bool Bot::MainPopupsStep() {
       if (Active(path)) return Tap(path);
     }
   }
-  if (Active("Canvas/MainWindow/ScheduleTutorial"))
-    return Tap("Canvas/MainWindow/ScheduleTutorial");
   return Tap("Canvas/MainWindow/ScheduleButton");
 }
 
@@ -282,9 +307,9 @@ bool Bot::RentStep() {
   if (!rentChosen_) {
     rentChosen_ = true;
     const int money = Read().money;
-    const char* card = money < kRentThirty + kRentMargin ? "Rent15"
-                       : money > kRentFifty * 3          ? "Rent50"
-                                                         : "Rent30";
+    const char* card = money < kRentThirty + kRentMargin            ? "Rent15"
+                       : policy_.dearRent && money > kRentFifty * 3 ? "Rent50"
+                                                                    : "Rent30";
     return Tap(fmt::format("{}/{}", kPanel, card));
   }
   rentChosen_ = false;

@@ -36,9 +36,12 @@ struct Numbers {
 struct Policy {
   std::string name;
   std::function<std::string(const Numbers&, int slot)> pick;
+  // Whether she pays the dearest rent when money allows (it raises every value by 10).
+  bool dearRent = true;
 };
 
-// The built-in policies by name ("study", "work", "rest"); an unknown name gives none.
+// The built-in policies by name ("study", "work", "rest", "unqualified"); an unknown name gives
+// none.
 const Policy* FindPolicy(std::string_view name);
 std::vector<std::string> PolicyNames();
 
