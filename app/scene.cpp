@@ -45,6 +45,7 @@ void BuildScene(Scene& scene) {
   BuildShellScene(scene);
   BuildScheduleScene(scene);
   BuildStoryScene(scene);
+  BuildScheduleBoards(scene);
   BuildItemsScene(scene);
   BuildOnlineScene(scene);
   BuildShellOverlays(scene);

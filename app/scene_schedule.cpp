@@ -18,6 +18,7 @@
 #include "state/xml_player_schedule_data.h"
 #include "state/xml_schedule_data.h"
 #include "state/xml_schedule_store_data.h"
+#include "ui/character_portrait.h"
 
 // The plan store comes first: the planner's first frame reads the menu through it.
 void BuildScheduleScene(Scene& scene) {
@@ -32,6 +33,10 @@ void BuildScheduleScene(Scene& scene) {
   BuildScheduleDoingView(scene, canvas, *playOut, *log);
   // Set here, not in the linker: the main screen's linker (which runs first) reads it.
   planner->scheduleDoingWindow = playOut->scheduleDoingPanel;
+}
+
+void BuildScheduleBoards(Scene& scene) {
+  BuildLogBoardView(scene, scene.Find("Canvas"), *scene.FindComponent<LogTest>());
 }
 
 namespace {
@@ -52,8 +57,7 @@ constexpr BackTargetEntry kScheduleBackTargets[] = {
      "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/ConfirmButton"},
     {"Canvas/ScheduleInputWindow/ScheduleTutorial", "Canvas/ScheduleInputWindow/ScheduleTutorial"},
     {"Canvas/ScheduleDoingWindow", nullptr},  // a part plays to its end
-    {"Canvas/ScheduleDoingWindow/LogPanel",
-     "Canvas/ScheduleDoingWindow/LogPanel/Panel/CloseButton"},
+    {"Canvas/LogPanel", "Canvas/LogPanel/Panel/CloseButton"},
 };
 
 }  // namespace
@@ -93,6 +97,9 @@ void LinkScheduleScene(Scene& scene) {
   playOut->scheM = planner;
   playOut->liveData = live;
   playOut->logBoard = log;
+  playOut->backMainButton = mainM->mainWindow;
+  playOut->speakerLeftImage->sprites = &mainM->figureSprites;
+  playOut->speakerRightImage->sprites = &mainM->figureSprites;
 
   log->dataC = data;
   log->liveData = live;

@@ -30,8 +30,6 @@ void LogTest::Awake() {
                         {}});
 }
 
-void LogTest::Start() { playerName = settings().GetString("PlayerName", ""); }
-
 void LogTest::RestoreLogBoard() {
   ClearLogBoard();
   std::optional<pugi::xml_node> section =
@@ -43,9 +41,8 @@ void LogTest::RestoreLogBoard() {
 }
 
 void LogTest::SetLogBoardData(std::string_view _name, std::string_view _dialouge) {
-  // The heroine's name can change during a run (a new game's name input): ask for it each time.
-  if (dataC != nullptr) playerName = dataC->GetPlayerName();
-  GameObject* templateObject = _name == playerName ? logObject_Other : logObject_Main;
+  // Her name can change during a run (a new game's name input): it is asked for each time.
+  GameObject* templateObject = _name == dataC->GetPlayerName() ? logObject_Other : logObject_Main;
   if (content == nullptr || templateObject == nullptr) return;
   GameObject* bubble = scene().Instantiate(templateObject, content);
   bubble->SetActive(true);

@@ -31,12 +31,6 @@ constexpr const char* kStartText = "이대로 스케줄을 시작할까요?";
 constexpr const char* kOverCostText =
     "골드가 모자라요.\n광고를 보고 용돈을 받을까요?\n(어느 쪽이든 스케줄은 시작돼요)";
 
-RectTransform Px(float x, float y, float w, float h) {
-  return RectTransform::Box({0, 0}, {x, y}, {w, h});
-}
-
-Color Alpha(Color c, float a) { return Color{c.r, c.g, c.b, a}; }
-
 // A popup with a text and one or two buttons; the first button is the primary one.
 struct PopupParts {
   GameObject* popup;
@@ -105,14 +99,15 @@ void WeekRow(Scene& scene, GameObject* window, ScheduleManager& manager) {
   manager.nextButton->onClick.AddListener([&manager] { manager.ChangeNextWeek(); });
   GameObject* time = Node(scene, window, "TimeImage", Px(140, 100, 440, 70));
   Label(scene, time, "Shown", Px(110, 0, 220, 70), "", kBodySize)->bold = true;
-  Label(scene, time, "Previous", Px(0, 0, 110, 70), "", kSmallSize)->color = Alpha(kPlum, 0.55f);
-  Label(scene, time, "Next", Px(330, 0, 110, 70), "", kSmallSize)->color = Alpha(kPlum, 0.55f);
+  Label(scene, time, "Previous", Px(0, 0, 110, 70), "", kSmallSize)->color =
+      WithAlpha(kPlum, 0.55f);
+  Label(scene, time, "Next", Px(330, 0, 110, 70), "", kSmallSize)->color = WithAlpha(kPlum, 0.55f);
   manager.timeImage = time;
   for (int half = 0; half < 2; ++half) {
     const float x = kMargin + kDayColumn + static_cast<float>(half) * (kSlotWidth + 16);
     Label(scene, window, half == 0 ? "AmWord" : "PmWord", Px(x, 172, kSlotWidth, 28),
           half == 0 ? "오전" : "오후", kSmallSize)
-        ->color = Alpha(kPlum, 0.7f);
+        ->color = WithAlpha(kPlum, 0.7f);
   }
 }
 
@@ -131,7 +126,7 @@ void Header(Scene& scene, GameObject* window, ScheduleManager& manager) {
 
 void Sums(Scene& scene, GameObject* window, ScheduleManager& manager, float top) {
   Image* sums = Panel(scene, window, "CostAndIncomeImage",
-                      Px(kMargin, top, kWidth - 2 * kMargin, 84), Alpha(kBlush, 0.45f), 20);
+                      Px(kMargin, top, kWidth - 2 * kMargin, 84), WithAlpha(kBlush, 0.45f), 20);
   Label(scene, sums->gameObject, "Words", Px(24, 4, 200, 76), "", kSmallSize,
         TextAnchor::MiddleLeft);
   Label(scene, sums->gameObject, "Sums", Px(240, 4, 376, 76), "", kSmallSize,

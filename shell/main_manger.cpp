@@ -23,20 +23,6 @@ constexpr float kExtendedRoomWidth = 1.5f;
 
 const CharacterClothState kNoClothes;
 
-std::string At(const std::vector<std::vector<std::string>>& table, int row, int index) {
-  if (row < 0 || row >= static_cast<int>(table.size())) return {};
-  return UiHelpers::SpriteAt(table[row], index);
-}
-
-// One sprite list of every wearer (or side character), as a table by wearer.
-template <class Row, size_t N>
-std::vector<std::vector<std::string>> Column(const std::array<Row, N>& rows,
-                                             std::vector<std::string> Row::*list) {
-  std::vector<std::vector<std::string>> table;
-  for (const Row& row : rows) table.push_back(row.*list);
-  return table;
-}
-
 int Season(int weeks) { return ((weeks / MainManger::kWeeksPerSeason) % 4 + 4) % 4; }
 
 }  // namespace
@@ -49,14 +35,6 @@ void MainManger::Awake() {
 
 void MainManger::Start() {
   if (xmlRoomItemData != nullptr) roomDataList = xmlRoomItemData->GetPlayerRoomData();
-  totalStandingSprite = Column(wearerSprites, &WearerSprites::standing);
-  totalClothSprite = Column(wearerSprites, &WearerSprites::cloth);
-  totalHairSprite = Column(wearerSprites, &WearerSprites::hair);
-  totalFaceSprite = Column(wearerSprites, &WearerSprites::face);
-  totalSubFaceSprite = Column(wearerSprites, &WearerSprites::subFace);
-  subCharStandingSprite = Column(sideCharacterSprites, &SideCharacterSprites::standing);
-  subCharFaceSprite = Column(sideCharacterSprites, &SideCharacterSprites::face);
-  subCharSubFaceSprite = Column(sideCharacterSprites, &SideCharacterSprites::subFace);
   ClearCharacterClothStateData();
 }
 
@@ -77,17 +55,23 @@ void MainManger::InitMainData() {
   InitMainCharacterCloth();
   ClearMyRoomState();
   InitMyRoomStateDataAndState();
-  if (dataC != nullptr) PassPlayerName(dataC->GetPlayerName());
   RestoreLiveSection();
+}
+
+const FigureSprites& MainManger::Figure(int figure) const {
+  static const FigureSprites kNoFigure;
+  return figure >= 0 && figure < static_cast<int>(figureSprites.size())
+             ? figureSprites[static_cast<size_t>(figure)]
+             : kNoFigure;
 }
 
 void MainManger::ClearCharacterClothStateData() {
   charClothState.assign(kWearerCount, {});
   for (int i = 0; i < kWearerCount; ++i) {
-    charClothState[i].charStianding = At(totalStandingSprite, i, 0);
-    charClothState[i].charCloth = At(totalClothSprite, i, 0);
+    charClothState[i].charStianding = Figure(i).body;
+    charClothState[i].charCloth = UiHelpers::SpriteAt(Figure(i).clothes, 0);
     // The default outfit's hair, so that nobody is drawn bald before the first change of clothes.
-    charClothState[i].charHair = At(totalHairSprite, i, 0);
+    charClothState[i].charHair = UiHelpers::SpriteAt(Figure(i).hairs, 0);
   }
 }
 
@@ -102,21 +86,22 @@ void MainManger::InitCharacterClothStateDataByInvertory() {
     if (item.InUse != ItemCodes::kInUse) continue;
     std::optional<int> wearer = ItemCodes::WearerOf(item.Code);
     std::optional<int> outfit = ItemCodes::OutfitOf(item.Code);
-    std::string cloth = wearer && outfit ? At(totalClothSprite, *wearer, *outfit - 1) : "";
+    std::string cloth = wearer && outfit && *wearer < kWearerCount
+                            ? UiHelpers::SpriteAt(Figure(*wearer).clothes, *outfit - 1)
+                            : "";
     if (cloth.empty()) {
       Log::Warnf("worn outfit {} has no picture; left out", item.Code);
       continue;
     }
-    charClothState[*wearer].charCloth = cloth;
-    charClothState[*wearer].charHair = At(totalHairSprite, *wearer, *outfit - 1);
+    CharacterClothState& state = charClothState[*wearer];
+    state.charCloth = cloth;
+    state.charHair = UiHelpers::SpriteAt(Figure(*wearer).hairs, *outfit - 1);
+    state.outfit = *outfit - 1;
   }
 }
 
 void MainManger::InitMainCharacterCloth() {
-  const CharacterClothState& heroine = GetCharacterClothState(0);
-  UiHelpers::ShowSprite(mainCharacterImage, heroine.charStianding);
-  UiHelpers::ShowSprite(characterCloth, heroine.charCloth);
-  UiHelpers::ShowSprite(characterHair, heroine.charHair);
+  mainCharacterImage->Show(0, kHeroineFace, GetCharacterClothState(0).outfit);
 }
 
 void MainManger::ClearMyRoomState() {
@@ -173,24 +158,33 @@ const CharacterClothState& MainManger::GetCharacterClothState(int _charNum) cons
   return charClothState[_charNum];
 }
 
+// The wearers are rows 0 to 6 of the figure table, the side characters the rows after them.
 std::string MainManger::GetCharacterFace(int _charNum, int _faceNum) const {
-  return At(totalFaceSprite, _charNum, _faceNum);
+  return UiHelpers::SpriteAt(Wearer(_charNum).faces, _faceNum);
 }
 
 std::string MainManger::GetCharacterSubFace(int _charNum, int _subFaceNum) const {
-  return At(totalSubFaceSprite, _charNum, _subFaceNum);
+  return UiHelpers::SpriteAt(Wearer(_charNum).blushes, _subFaceNum);
 }
 
 std::string MainManger::GetSubCharacterStanding(int _charNum) const {
-  return At(subCharStandingSprite, _charNum, 0);
+  return SideCharacter(_charNum).body;
 }
 
 std::string MainManger::GetSubCharacterFace(int _charNum, int _faceNum) const {
-  return At(subCharFaceSprite, _charNum, _faceNum);
+  return UiHelpers::SpriteAt(SideCharacter(_charNum).faces, _faceNum);
 }
 
 std::string MainManger::GetSubCharacterSubFace(int _charNum, int _faceNum) const {
-  return At(subCharSubFaceSprite, _charNum, _faceNum);
+  return UiHelpers::SpriteAt(SideCharacter(_charNum).blushes, _faceNum);
+}
+
+const FigureSprites& MainManger::Wearer(int wearer) const {
+  return Figure(wearer >= 0 && wearer < kWearerCount ? wearer : -1);
+}
+
+const FigureSprites& MainManger::SideCharacter(int side) const {
+  return Figure(side >= 0 && side < kSideCharacterCount ? kWearerCount + side : -1);
 }
 
 std::string MainManger::GetYearSeasonWeek(int _weekCount) {

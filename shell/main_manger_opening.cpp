@@ -75,7 +75,11 @@ void MainManger::ClickOpeiningDialouge() {
   if (dialougeNum == 0) SetActive(openingWindow, true);
   if (line.speaker != nullptr) SetText(LabelAt(openingDialouge, 0), line.speaker);
   SetText(LabelAt(openingDialouge, 1), line.text);
-  if (line.speaker != nullptr) SetActive(openingCharacterImage, line.speaker == kUnnamed);
+  if (line.speaker == kUnnamed) {
+    openingCharacterImage->Show(0, kHeroineFace, 0);  // her own first outfit
+  } else if (line.speaker != nullptr) {
+    openingCharacterImage->Hide();
+  }
   ++dialougeNum;
 }
 
@@ -96,18 +100,10 @@ void MainManger::InputNameFunc(std::string_view _inputName) {
     SetActive(nameInputWarningPopup, true);
     return;
   }
-  if (dataC != nullptr) {
-    dataC->SetPlayerName(name);
-    PassPlayerName(dataC->GetPlayerName());
-  }
+  if (dataC != nullptr) dataC->SetPlayerName(name);
   named_ = true;
   Changed();
   fadeM->SwapOnBlack(*this, startingPlay_, [this] { StartPlay(); });
-}
-
-void MainManger::PassPlayerName(std::string_view name) {
-  // The event window takes the name too, once it is in the scene.
-  if (scheDoingM != nullptr) scheDoingM->SetPlayerNameInSchedule(name);
 }
 
 void MainManger::StartPlay() {

@@ -10,33 +10,14 @@
 #include "shell/main_manger.h"
 #include "shell/shell_views.h"
 #include "shell/tutorial_magager.h"
+#include "story/event_script.h"
+#include "ui/character_portrait.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
 
 namespace {
 
-// A figure's sprite tag and how many faces and sub-faces it has: one picture per face word and
-// per sub-face word of that speaker in the event scripts.
-struct FigureSprites {
-  const char* tag;
-  int faces;
-  int subFaces;
-};
-// The wearers: the heroine, then characters 0 to 5.
-constexpr std::array<FigureSprites, MainManger::kWearerCount> kWearers{{
-    {"Main", 7, 6},
-    {"JH", 7, 5},
-    {"SJ", 6, 3},
-    {"DY", 5, 1},
-    {"HM", 6, 1},
-    {"JW", 5, 2},
-    {"GE", 6, 2},
-}};
-constexpr std::array<FigureSprites, MainManger::kSideCharacterCount> kSideCharacters{{
-    {"s1Chief", 3, 3},
-    {"s2Customer", 3, 0},
-}};
 constexpr const char* kWelcomeTip =
     "플로리스트를 꿈꾸는 4년이 시작됐어요!\n화면을 터치하면 다음 안내로 넘어가요.";
 constexpr const char* kScheduleTip = "여기에서 한 주의 <color=#FF93A6>스케줄</color>을 짜요!";
@@ -50,33 +31,30 @@ std::vector<std::string> Numbered(std::string_view prefix, int from, int count) 
   return names;
 }
 
-void FillSpriteLists(MainManger& m) {
-  for (int w = 0; w < MainManger::kWearerCount; ++w) {
-    // The heroine and characters 0 and 1 change clothes; the others wear one outfit.
-    int outfits = w < ItemCodes::kWearerCount ? ItemCodes::kOutfitsPerWearer : 1;
-    const FigureSprites& figure = kWearers[w];
-    WearerSprites& s = m.wearerSprites[w];
-    s.standing = {fmt::format("standingSprite_{}", figure.tag)};
-    s.cloth = Numbered(fmt::format("clothSprite_{}", figure.tag), 1, outfits);
-    s.hair = Numbered(fmt::format("hairSprite_{}", figure.tag), 1, outfits);
-    s.face = Numbered(fmt::format("faceSprite_{}", figure.tag), 0, figure.faces);
-    s.subFace = Numbered(fmt::format("subFaceSprite_{}", figure.tag), 0, figure.subFaces);
+// One picture per face and sub-face number of each speaker of the event scripts; outfits for the
+// wearers: the heroine and characters 0 and 1 change clothes, the others wear one.
+FigureSprites FigureOf(const event_script::Speaker& speaker) {
+  FigureSprites f;
+  f.body = event_script::BodySprite(speaker);
+  for (int n = 0; n < event_script::FaceCount(speaker); ++n) {
+    f.faces.push_back(event_script::FaceSprite(speaker, n));
   }
-  for (int c = 0; c < MainManger::kSideCharacterCount; ++c) {
-    const FigureSprites& figure = kSideCharacters[c];
-    SideCharacterSprites& s = m.sideCharacterSprites[c];
-    s.standing = {fmt::format("standingSprite_{}", figure.tag)};
-    s.face = Numbered(fmt::format("faceSprite_{}", figure.tag), 0, figure.faces);
-    s.subFace = Numbered(fmt::format("subFaceSprite_{}", figure.tag), 0, figure.subFaces);
+  for (int n = 0; n < event_script::SubFaceCount(speaker); ++n) {
+    f.blushes.push_back(event_script::SubFaceSprite(speaker, n));
   }
-  m.roomSprites = DefaultRoomSprites();
+  if (speaker.figure < MainManger::kWearerCount) {
+    const int outfits = speaker.figure < ItemCodes::kWearerCount ? ItemCodes::kOutfitsPerWearer : 1;
+    f.clothes = Numbered(fmt::format("clothSprite_{}", speaker.spriteTag), 1, outfits);
+    f.hairs = Numbered(fmt::format("hairSprite_{}", speaker.spriteTag), 1, outfits);
+  }
+  return f;
 }
 
-Image* Figure(Scene& scene, GameObject* parent, const char* name) {
-  Image* image = Panel(scene, parent, name, RectTransform::Stretch(), kWhite, 0);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
+void FillSpriteLists(MainManger& m) {
+  for (const event_script::Speaker& speaker : event_script::Speakers()) {
+    m.figureSprites.push_back(FigureOf(speaker));
+  }
+  m.roomSprites = DefaultRoomSprites();
 }
 
 void BuildRoomAndHeroine(Scene& scene, GameObject* window, MainManger& m) {
@@ -88,10 +66,9 @@ void BuildRoomAndHeroine(Scene& scene, GameObject* window, MainManger& m) {
   scroll->content = content;
   m.myRoomScrollRect = scroll;
   m.mainRoom = BuildRoomView(scene, content, "Room");
-  GameObject* heroine = Node(scene, content, "Heroine", Area(0.3f, 0.3f, 0.7f, 1));
-  m.mainCharacterImage = Figure(scene, heroine, "mainCharacterImage");
-  m.characterCloth = Figure(scene, heroine, "characterCloth");
-  m.characterHair = Figure(scene, heroine, "characterHair");
+  m.mainCharacterImage =
+      BuildCharacterPortrait(scene, content, "Heroine", Area(0.3f, 0.3f, 0.7f, 1));
+  m.mainCharacterImage->sprites = &m.figureSprites;
 }
 
 void BuildTopBar(Scene& scene, GameObject* window, MainManger& m) {

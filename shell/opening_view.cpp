@@ -8,6 +8,7 @@
 #include "shell/main_manger.h"
 #include "shell/shell_views.h"
 #include "state/heroine_name.h"
+#include "ui/character_portrait.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
@@ -40,18 +41,10 @@ void BuildOpening(Scene& scene, GameObject* canvas, MainManger& m) {
     image->raycastTarget = false;
   }
   // The heroine in her default outfit.
-  GameObject* heroine = Node(scene, window->gameObject, "OpeningCharacterImage",
+  m.openingCharacterImage =
+      BuildCharacterPortrait(scene, window->gameObject, "OpeningCharacterImage",
                              RectTransform::Box({0.5f, 1}, {0, -330}, {420, 640}));
-  const WearerSprites& look = m.wearerSprites[0];
-  for (const auto& [name, sprite] :
-       {std::pair{"Standing", look.standing.front()}, std::pair{"Cloth", look.cloth.front()},
-        std::pair{"Hair", look.hair.front()}}) {
-    Image* image = Panel(scene, heroine, name, RectTransform::Stretch(), kWhite, 0);
-    image->sprite = sprite;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-  }
-  m.openingCharacterImage = heroine;
+  m.openingCharacterImage->sprites = &m.figureSprites;
 
   Image* box = Panel(scene, window->gameObject, "OpeningDialouge",
                      RectTransform::Box({0.5f, 1}, {0, -40}, {660, 300}), kCream, kRadius);

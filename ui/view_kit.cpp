@@ -18,6 +18,12 @@ RectTransform Area(float left, float top, float right, float bottom) {
   return t;
 }
 
+RectTransform Px(float x, float y, float w, float h) {
+  return RectTransform::Box({0, 0}, {x, y}, {w, h});
+}
+
+Color WithAlpha(Color c, float alpha) { return Color{c.r, c.g, c.b, alpha}; }
+
 GameObject* Node(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect) {
   GameObject* o = scene.Create(std::string(name), parent);
   o->transform = rect;

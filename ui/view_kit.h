@@ -20,6 +20,10 @@ namespace ViewKit {
 
 // A rectangle given as fractions of the parent (0,0 top-left, 1,1 bottom-right).
 RectTransform Area(float left, float top, float right, float bottom);
+// A box of w x h whose top-left corner sits at (x, y) from the parent's top-left corner.
+RectTransform Px(float x, float y, float w, float h);
+// The colour with another alpha.
+Color WithAlpha(Color c, float alpha);
 
 // An object with a placement and nothing else.
 GameObject* Node(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect);

@@ -24,7 +24,6 @@ void NewRun(GameDriver& d) {
   Store(d).ClearScheduleDataControllerData();
   Planner(d).ClearScheduleMangerData();
   PlayOut(d).ClearScheduleDoingData();
-  PlayOut(d).SetPlayerNameInSchedule("하늘");
   d.RunFrames(1);
 }
 
@@ -56,6 +55,19 @@ void Pick(GameDriver& d, const std::vector<std::string>& codes) {
     ASSERT_TRUE(d.Tap(fmt::format("{}/MenuTypeButton{}", kPlanner, tab)));
     ASSERT_TRUE(d.Tap(fmt::format("{}/SelectMenu/SelectButton{}", kPlanner, button))) << code;
   }
+}
+
+void HireShop(GameDriver& d, int shop) {
+  Data(d).SetStoreData(shop, 1);
+  Planner(d).SetStoreSchedule(shop);
+}
+
+void PickHomeRestForTheRest(GameDriver& d) {
+  int empty = 0;
+  for (int i = Planner(d).PartBegin(); i < Planner(d).PartEnd(); ++i) {
+    empty += Planner(d).slots[static_cast<size_t>(i)].label.empty();
+  }
+  Pick(d, std::vector<std::string>(static_cast<size_t>(empty), "fre1_hom"));
 }
 
 void Start(GameDriver& d) {

@@ -32,6 +32,10 @@ void NewRun(GameDriver& d);
 void ContinueRun(GameDriver& d);
 // Opens the planner and picks each code from its tab (the code's family picks the tab).
 void Pick(GameDriver& d, const std::vector<std::string>& codes);
+// Hires shop k: its shifts take their slots in the planner.
+void HireShop(GameDriver& d, int shop);
+// Picks home rest for every empty slot of the pending part.
+void PickHomeRestForTheRest(GameDriver& d);
 // Start, confirm (and take the offer's answer when money is short), wait for the fade.
 void Start(GameDriver& d);
 // Taps the next-line button once and lets the frame run.

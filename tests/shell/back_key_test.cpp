@@ -99,7 +99,7 @@ TEST(BackKey, APlannerPopupClosesAloneAndThePlayOutIgnoresTheKey) {
   EXPECT_FALSE(d.IsActive(kOptions));
   ASSERT_TRUE(d.Tap("Canvas/ScheduleDoingWindow/LogButton"));
   d.Back();
-  EXPECT_FALSE(d.IsActive("Canvas/ScheduleDoingWindow/LogPanel"));
+  EXPECT_FALSE(d.IsActive("Canvas/LogPanel"));
   EXPECT_TRUE(d.IsActive("Canvas/ScheduleDoingWindow"));
   EXPECT_EQ(d.Get<ButtonManager>()->BackTarget(), nullptr) << "nothing to press over the play-out";
 }

@@ -98,11 +98,14 @@ TEST_F(MainRoom, ContinueDressesTheWearersAndDrawsTheRoomFromTheOwnedItems) {
                            PlayerItem("R_1102", 1, 1, 12)};
   m->InitMainData();
   const CharacterClothState& heroine = m->GetCharacterClothState(0);
-  EXPECT_EQ(heroine.charCloth, m->wearerSprites[0].cloth[2]);
-  EXPECT_EQ(heroine.charHair, m->wearerSprites[0].hair[2]);
-  EXPECT_EQ(m->characterCloth->sprite, heroine.charCloth);
-  EXPECT_EQ(m->GetCharacterClothState(1).charCloth, m->wearerSprites[1].cloth[1]);
-  EXPECT_EQ(m->GetCharacterClothState(2).charCloth, m->wearerSprites[2].cloth[0])
+  EXPECT_EQ(heroine.charCloth, m->figureSprites[0].clothes[2]);
+  EXPECT_EQ(heroine.charHair, m->figureSprites[0].hairs[2]);
+  EXPECT_EQ(m->mainCharacterImage->clothes->sprite, heroine.charCloth);
+  EXPECT_EQ(m->mainCharacterImage->hair->sprite, heroine.charHair);
+  EXPECT_EQ(m->mainCharacterImage->face->sprite, m->GetCharacterFace(0, 0)) << "she has a face";
+  EXPECT_TRUE(m->mainCharacterImage->face->enabled);
+  EXPECT_EQ(m->GetCharacterClothState(1).charCloth, m->figureSprites[1].clothes[1]);
+  EXPECT_EQ(m->GetCharacterClothState(2).charCloth, m->figureSprites[2].clothes[0])
       << "an outfit without a picture leaves the wearer as they were";
   EXPECT_EQ(m->mainRoom.bed->sprite, m->roomSprites.bed[3]) << "a later item of the same part wins";
   EXPECT_TRUE(m->mainRoom.item[2]->enabled);
@@ -113,10 +116,10 @@ TEST_F(MainRoom, ANewRunDressesEveryoneInTheDefaultOutfitWithItsHair) {
   m->ClearMainData();
   for (int wearer = 0; wearer < MainManger::kWearerCount; ++wearer) {
     const CharacterClothState& s = m->GetCharacterClothState(wearer);
-    EXPECT_EQ(s.charCloth, m->wearerSprites[wearer].cloth[0]);
-    EXPECT_EQ(s.charHair, m->wearerSprites[wearer].hair[0]) << "nobody is drawn without hair";
+    EXPECT_EQ(s.charCloth, m->figureSprites[wearer].clothes[0]);
+    EXPECT_EQ(s.charHair, m->figureSprites[wearer].hairs[0]) << "nobody is drawn without hair";
   }
-  EXPECT_TRUE(m->characterHair->enabled);
+  EXPECT_TRUE(m->mainCharacterImage->hair->enabled);
 }
 
 TEST_F(MainRoom, TheRoomScrollsSidewaysOnlyWithTheExtension) {
@@ -143,8 +146,8 @@ TEST(Calendar, LabelsFromTheNumberOfFinishedWeeks) {
 }
 
 TEST_F(MainRoom, PictureLookUpsOutsideTheTablesGiveNoPicture) {
-  EXPECT_EQ(m->GetCharacterFace(0, 2), m->wearerSprites[0].face[2]);
-  EXPECT_EQ(m->GetSubCharacterStanding(1), m->sideCharacterSprites[1].standing[0]);
+  EXPECT_EQ(m->GetCharacterFace(0, 2), m->figureSprites[0].faces[2]);
+  EXPECT_EQ(m->GetSubCharacterStanding(1), m->figureSprites[MainManger::kWearerCount + 1].body);
   EXPECT_EQ(m->GetCharacterFace(7, 0), "");
   EXPECT_EQ(m->GetCharacterSubFace(0, 99), "");
   EXPECT_EQ(m->GetSubCharacterFace(-1, 0), "");
@@ -185,13 +188,9 @@ TEST_F(MainRoom, EveryExpressionOfEverySpeakerHasAPackagedPicture) {
     EXPECT_EQ(m->GetSubCharacterSubFace(c.index, c.lastSubFace + 1), "") << c.index;
   }
   // Every other picture the figures are drawn from.
-  for (const WearerSprites& w : m->wearerSprites) {
-    for (const auto* list : {&w.standing, &w.cloth, &w.hair, &w.face, &w.subFace}) {
-      for (const std::string& sprite : *list) EXPECT_TRUE(packaged.SpritePath(sprite)) << sprite;
-    }
-  }
-  for (const SideCharacterSprites& c : m->sideCharacterSprites) {
-    for (const auto* list : {&c.standing, &c.face, &c.subFace}) {
+  for (const FigureSprites& f : m->figureSprites) {
+    EXPECT_TRUE(packaged.SpritePath(f.body)) << f.body;
+    for (const auto* list : {&f.clothes, &f.hairs, &f.faces, &f.blushes}) {
       for (const std::string& sprite : *list) EXPECT_TRUE(packaged.SpritePath(sprite)) << sprite;
     }
   }

@@ -71,14 +71,14 @@ bool Tired(const Numbers& n, int slack) {
 
 // The job with the best expected pay for the heroine as she is now.
 std::string BestJob(const Numbers& n) {
-  const ScheduleDoingManager::JobStatus status{n.strength, n.mental,      n.dexterity, n.speak,
-                                               n.charm,    n.sensitivity, n.popular,   n.fatigue};
+  const schedule::JobStatus status{n.strength, n.mental,      n.dexterity, n.speak,
+                                   n.charm,    n.sensitivity, n.popular,   n.fatigue};
   std::string best = "ptj1_hom";
   double bestPay = 0;
   for (int index = 10; n.menu != nullptr && index <= 15; ++index) {
     if (index >= static_cast<int>(n.menu->size())) break;
     const ScheduleMenuData& row = (*n.menu)[static_cast<size_t>(index)];
-    const double r = ScheduleDoingManager::GetSuccessRatio(row, status);
+    const double r = schedule::SuccessRatio(row, status);
     const double percent = r < 0 ? 70 + 30 * std::clamp(r + 100, 0.0, 99.0) / 99
                                  : 100 + 50 * std::clamp(r, 0.0, 99.0) / 99;
     const double pay = percent * (row.Income / 100) - row.Cost;
