@@ -16,6 +16,7 @@
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
 #include "shell/option_manager.h"
+#include "shell/run_set_up.h"
 #include "shell/save_notices.h"
 #include "shell/shell_views.h"
 #include "shell/sound_manager.h"
@@ -57,11 +58,8 @@ void LinkTitle(Scene& scene, TitleManager& t) {
   t.buttonM = scene.FindComponent<ButtonManager>();
   t.googleM = scene.FindComponent<GoogleManager>();
   t.dataC = scene.FindComponent<DataController>();
-  t.scheDataC = scene.FindComponent<ScheduleDataController>();
-  t.scheM = scene.FindComponent<ScheduleManager>();
-  t.scheDoingM = scene.FindComponent<ScheduleDoingManager>();
   t.mainM = scene.FindComponent<MainManger>();
-  t.endingM = scene.FindComponent<EndingManager>();
+  t.runSetUp = scene.FindComponent<RunSetUp>();
   t.optionButton_Main = t.mainM->optionButton_Main;
   t.b_Money = scene.Find("Canvas/MainWindow/MoneyButton");
   t.b_Cash = scene.Find("Canvas/MainWindow/CashButton");
@@ -93,20 +91,16 @@ void LinkMain(Scene& scene, MainManger& m) {
 
 void LinkOption(Scene& scene, OptionManager& o) {
   o.soundM = scene.FindComponent<SoundManager>();
-  o.buttonM = scene.FindComponent<ButtonManager>();
   o.mainM = scene.FindComponent<MainManger>();
   o.googleM = scene.FindComponent<GoogleManager>();
   o.fadeM = scene.FindComponent<FadeManager>();
   o.titleM = scene.FindComponent<TitleManager>();
-  o.moneyButton = scene.Find("Canvas/MainWindow/MoneyButton");
-  o.cashButton = scene.Find("Canvas/MainWindow/CashButton");
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
 }
 
 void LinkEnding(Scene& scene, EndingManager& e) {
   e.dataC = scene.FindComponent<DataController>();
   e.scheDataC = scene.FindComponent<ScheduleDataController>();
-  e.soundM = scene.FindComponent<SoundManager>();
   e.buttonM = scene.FindComponent<ButtonManager>();
   e.googleM = scene.FindComponent<GoogleManager>();
   e.xmlAlbumData = scene.FindComponent<XmlAlbumData>();
@@ -114,6 +108,43 @@ void LinkEnding(Scene& scene, EndingManager& e) {
   e.mainM = scene.FindComponent<MainManger>();
   e.mainWindow = e.mainM->mainWindow;
   e.titleM = scene.FindComponent<TitleManager>();
+  e.runSetUp = scene.FindComponent<RunSetUp>();
+}
+
+// A step that ignores what the manager's call returns.
+template <class M, class R>
+std::function<void()> Call(M* manager, R (M::*call)()) {
+  return [manager, call] { (void)(manager->*call)(); };
+}
+
+// Every manager that holds part of a run, in the order New game clears them and Continue
+// restores them; a subsystem that adds one adds it here.
+void LinkRunSetUp(Scene& scene, RunSetUp& run) {
+  auto* data = scene.FindComponent<DataController>();
+  auto* plans = scene.FindComponent<ScheduleDataController>();
+  auto* planner = scene.FindComponent<ScheduleManager>();
+  auto* playOut = scene.FindComponent<ScheduleDoingManager>();
+  auto* main = scene.FindComponent<MainManger>();
+  auto* ending = scene.FindComponent<EndingManager>();
+  run.steps = {
+      {Call(data, &DataController::ClearDataControllerData),
+       Call(data, &DataController::InitDataControllerData),
+       Call(data, &DataController::SetNextRoundStatusData)},
+      {Call(plans, &ScheduleDataController::ClearScheduleDataControllerData),
+       Call(plans, &ScheduleDataController::InitScheduleDataControllerData),
+       Call(plans, &ScheduleDataController::SetNextRoundScheduleData)},
+      {Call(planner, &ScheduleManager::ClearScheduleMangerData),
+       Call(planner, &ScheduleManager::InitScheduleInputWindow),
+       {}},
+      {Call(playOut, &ScheduleDoingManager::ClearScheduleDoingData),
+       Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
+       {}},
+      {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
+      // A run left on its ending comes back to it; a new run or round has none pending.
+      {Call(ending, &EndingManager::ClearPendingEnding),
+       Call(ending, &EndingManager::ResumePendingEnding),
+       Call(ending, &EndingManager::ClearPendingEnding)},
+  };
 }
 
 }  // namespace
@@ -128,6 +159,7 @@ void BuildShellScene(Scene& scene) {
   auto* tutor = AddManager<TutorialMagager>(scene, "TutorialMagager");
   auto* option = AddManager<OptionManager>(scene, "OptionManager");
   auto* ending = AddManager<EndingManager>(scene, "EndingManager");
+  AddManager<RunSetUp>(scene, "RunSetUp");
 
   BuildTitleView(scene, *title, *exitGame);
   BuildMainView(scene, *main, *tutor);
@@ -179,6 +211,7 @@ void LinkShellScene(Scene& scene) {
   LinkMain(scene, *scene.FindComponent<MainManger>());
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
+  LinkRunSetUp(scene, *scene.FindComponent<RunSetUp>());
   scene.FindComponent<SaveFailureNotice>()->liveData = scene.FindComponent<PlayerLiveData>();
   NameBackTargets(scene, kShellBackTargets);
 }

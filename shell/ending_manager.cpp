@@ -10,7 +10,7 @@
 #include "platform/ui.h"
 #include "schedule/schedule_data_controller.h"
 #include "shell/button_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/run_set_up.h"
 #include "shell/title_manager.h"
 #include "state/data_controller.h"
 #include "state/heroine_name.h"
@@ -333,15 +333,9 @@ void EndingManager::OnClickGotToTitle() {
 }
 
 void EndingManager::SetNextRoundState() {
-  ClearPendingEnding();
-  if (dataC != nullptr) dataC->SetNextRoundStatusData();
-  if (scheDataC != nullptr) scheDataC->SetNextRoundScheduleData();
-  if (titleM != nullptr) {
-    titleM->SetContinueButtonActive();
-    titleM->DisabledMoneyButton();
-    if (buttonM != nullptr) buttonM->SetCurrentBackButton(titleM->backButton_Title);
-  }
-  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kTitle);
+  runSetUp->NextRound();
+  titleM->SetContinueButtonActive();
+  titleM->ShowTitleAgain();
 }
 
 bool EndingManager::CheckAlmightyStatus() const {

@@ -19,8 +19,8 @@ class GoogleManager;
 class Image;
 class MainManger;
 class PlayerLiveData;
+class RunSetUp;
 class ScheduleDataController;
-class SoundManager;
 class Text;
 class TitleManager;
 class XmlAlbumData;
@@ -69,7 +69,6 @@ class EndingManager : public Component {
 
   DataController* dataC = nullptr;
   ScheduleDataController* scheDataC = nullptr;
-  SoundManager* soundM = nullptr;
   ButtonManager* buttonM = nullptr;
   GoogleManager* googleM = nullptr;
   AlbumManager* albumM = nullptr;  // the album window: not in this build
@@ -79,6 +78,8 @@ class EndingManager : public Component {
   MainManger* mainM = nullptr;
   GameObject* mainWindow = nullptr;
   TitleManager* titleM = nullptr;
+  // The managers that hold a run: the next round starts them afresh.
+  RunSetUp* runSetUp = nullptr;
 
   GameObject* endingWindow = nullptr;
   Image* endingIllust = nullptr;

@@ -8,7 +8,6 @@
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "shell/button_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/title_manager.h"
@@ -43,13 +42,8 @@ void OptionManager::OnClickGoToTitleButton() {
 }
 
 void OptionManager::GoToTitle() {
-  SetActive(mainWindow, false);
-  SetActive(moneyButton, false);
-  SetActive(cashButton, false);
   SetActive(optionWindow, false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kTitle);
-  if (buttonM != nullptr && titleM != nullptr)
-    buttonM->SetCurrentBackButton(titleM->backButton_Title);
+  titleM->ShowTitleAgain();
 }
 
 void OptionManager::OnClickAchievementButton() {

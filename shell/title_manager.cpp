@@ -7,13 +7,10 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "schedule/schedule_data_controller.h"
-#include "schedule/schedule_doing_manager.h"
-#include "schedule/schedule_manager.h"
 #include "shell/button_manager.h"
-#include "shell/ending_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
+#include "shell/run_set_up.h"
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
 #include "ui/ui_helpers.h"
@@ -103,12 +100,7 @@ void TitleManager::ContinueGame() {
 }
 
 void TitleManager::StartNewRun() {
-  if (dataC != nullptr) dataC->ClearDataControllerData();
-  if (scheDataC != nullptr) scheDataC->ClearScheduleDataControllerData();
-  if (scheM != nullptr) scheM->ClearScheduleMangerData();
-  if (scheDoingM != nullptr) scheDoingM->ClearScheduleDoingData();
-  if (mainM != nullptr) mainM->ClearMainData();
-  if (endingM != nullptr) endingM->ClearPendingEnding();
+  runSetUp->NewGame();
   SetMoneyButtons(true);
   if (dataC != nullptr && dataC->GetWasPlaying() == 0) dataC->AddWasPlaying(1);
   SetActive(startPopup, false);
@@ -122,11 +114,7 @@ void TitleManager::StartNewRun() {
 }
 
 void TitleManager::ContinueRun() {
-  if (dataC != nullptr) dataC->InitDataControllerData();
-  if (scheDataC != nullptr) scheDataC->InitScheduleDataControllerData();
-  if (scheM != nullptr) scheM->InitScheduleInputWindow();
-  if (scheDoingM != nullptr) scheDoingM->InitScheduleDoingManagerData();
-  if (mainM != nullptr) mainM->InitMainData();
+  runSetUp->ContinueGame();
   SetMoneyButtons(true);
   // A run left before the heroine was named starts again at its opening.
   const bool opening = mainM != nullptr && mainM->ResumeOpening();
@@ -134,7 +122,13 @@ void TitleManager::ContinueRun() {
   SetActive(startPopup, false);
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
   if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
-  if (endingM != nullptr) endingM->ResumePendingEnding();
+}
+
+void TitleManager::ShowTitleAgain() {
+  SetActive(mainWindow, false);
+  DisabledMoneyButton();
+  soundM->PlayBackgroundSound(Music::kTitle);
+  buttonM->SetCurrentBackButton(backButton_Title);
 }
 
 void TitleManager::ReturnToTitle() {

@@ -8,7 +8,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
-#include "shell/main_manger.h"
+#include "shell/run_set_up.h"
 #include "state/data_controller.h"
 
 namespace schedule_test {
@@ -19,20 +19,13 @@ ScheduleManager& Planner(GameDriver& d) { return *d.Get<ScheduleManager>(); }
 ScheduleDoingManager& PlayOut(GameDriver& d) { return *d.Get<ScheduleDoingManager>(); }
 
 void NewRun(GameDriver& d) {
-  Data(d).ClearDataControllerData();
+  d.Get<RunSetUp>()->NewGame();
   Data(d).SetPlayerName("하늘");
-  Store(d).ClearScheduleDataControllerData();
-  Planner(d).ClearScheduleMangerData();
-  PlayOut(d).ClearScheduleDoingData();
   d.RunFrames(1);
 }
 
 void ContinueRun(GameDriver& d) {
-  Data(d).InitDataControllerData();
-  Store(d).InitScheduleDataControllerData();
-  Planner(d).InitScheduleInputWindow();
-  PlayOut(d).InitScheduleDoingManagerData();
-  d.Get<MainManger>()->InitMainData();
+  d.Get<RunSetUp>()->ContinueGame();
   d.RunFrames(1);
 }
 

@@ -26,9 +26,10 @@ ScheduleDataController& Store(GameDriver& d);
 ScheduleManager& Planner(GameDriver& d);
 ScheduleDoingManager& PlayOut(GameDriver& d);
 
-// New game's clearing order, a name, one frame.
+// New game's set-up of the run's managers (the title's, without its fade and opening), a name,
+// one frame.
 void NewRun(GameDriver& d);
-// Continue's set-up order (the title's, without its fades), one frame.
+// Continue's set-up of the run's managers (the title's, without its fade), one frame.
 void ContinueRun(GameDriver& d);
 // Opens the planner and picks each code from its tab (the code's family picks the tab).
 void Pick(GameDriver& d, const std::vector<std::string>& codes);
