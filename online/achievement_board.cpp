@@ -1,5 +1,6 @@
 // AchievementBoard: fills the rows of the board window from the service's states.
 #include "online/achievement_board.h"
+#include "platform/links.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,3 +51,5 @@ void AchievementBoard::Show(const std::vector<AchievementState>& states) {
 void AchievementBoard::Close() {
   if (window != nullptr) window->SetActive(false);
 }
+
+void AchievementBoard::DeclareLinks(LinkList& links) const { links.Required({{"window", window}}); }

@@ -1,5 +1,6 @@
 // BackEndFederationAuth: logins at start-up. No token, secret or identity ever reaches the log.
 #include "online/back_end_federation_auth.h"
+#include "platform/links.h"
 
 #include "online/back_end_game_info_test.h"
 #include "platform/log.h"
@@ -85,4 +86,9 @@ void BackEndFederationAuth::LoadCloudRow() {
 
 void BackEndFederationAuth::OnApplicationQuit() {
   if (games != nullptr && games->IsAuthenticated()) games->SignOut();
+}
+
+void BackEndFederationAuth::DeclareLinks(LinkList& links) const {
+  links.Required(
+      {{"backend", backend}, {"games", games}, {"backEndGameInfoTest", backEndGameInfoTest}});
 }

@@ -1,6 +1,7 @@
 // BackEndGameInfoTest: loads the player's "CashTable" row into the mirror at sign-in and writes
 // the whole row back after every change of a paid value.
 #include "online/back_end_game_info_test.h"
+#include "platform/links.h"
 
 #include <array>
 #include <optional>
@@ -279,4 +280,8 @@ void BackEndGameInfoTest::CheckError(const BackendReply& reply) {
     return;
   }
   Log::Warn(kCommonError + reply.message);
+}
+
+void BackEndGameInfoTest::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}});
 }

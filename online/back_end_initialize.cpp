@@ -1,5 +1,6 @@
 // BackEndInitialize: the client's start-up and the one notice request that follows it.
 #include "online/back_end_initialize.h"
+#include "platform/links.h"
 
 #include "online/back_end_notice.h"
 #include "platform/log.h"
@@ -21,4 +22,8 @@ void BackEndInitialize::Update() {
   if (!isInitialize) return;
   isInitialize = false;
   if (auto* notice = GetComponent<BackEndNotice>()) notice->TempNotice();
+}
+
+void BackEndInitialize::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}});
 }

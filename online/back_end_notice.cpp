@@ -1,5 +1,6 @@
 // BackEndNotice: the temporary notice. Nothing in the game closes it: its button quits.
 #include "online/back_end_notice.h"
+#include "platform/links.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,4 +46,8 @@ void BackEndNotice::OnTempNotice(const std::string& reply) {
   // Quitting goes the application's way, so every at-quit save still runs.
   button->onClick.AddListener([this] { Application::Quit(scene()); });
   tmpNoticePop->SetActive(true);
+}
+
+void BackEndNotice::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}, {"tmpNoticePop", tmpNoticePop}});
 }

@@ -1,6 +1,7 @@
 // GoogleManager: each report method hands its achievement to the games service and returns;
 // only the new-game report looks at its result.
 #include "online/google_manager.h"
+#include "platform/links.h"
 
 #include <string>
 
@@ -116,3 +117,5 @@ void GoogleManager::UnlockAchievement_59() { Report(59); }
 void GoogleManager::UnlockAchievement_60() { Report(60); }
 void GoogleManager::UnlockAchievement_61() { Report(61); }
 void GoogleManager::UnlockAchievement_62() { Report(62); }
+
+void GoogleManager::DeclareLinks(LinkList& links) const { links.Required({{"games", games}}); }

@@ -45,6 +45,7 @@ void BuildLogBoardView(Scene& scene, GameObject* canvas, LogTest& log) {
   contentRect.sizeDelta = {0, static_cast<float>(LogTest::kBaseHeight)};
   GameObject* content = Node(scene, viewport->gameObject, "Content", contentRect);
   scroll->content = content;
+  log.scrollbarVertical = ScrollBar(scene, panel, "Scrollbar", Px(644, 110, 8, 840), *scroll);
   Button* close = TextButton(scene, panel, "CloseButton", Px(180, 990, 300, 84), "닫기", true);
   close->onClick.AddListener([&log] { log.LogBoardOff(); });
   log.logPanel = popup;

@@ -1,5 +1,6 @@
 // The dialogue log board: bubbles stacked top to bottom in a scrolling content area.
 #include "schedule/log_test.h"
+#include "platform/links.h"
 
 #include <algorithm>
 
@@ -80,4 +81,15 @@ void LogTest::ClearLogBoard() {
 void LogTest::SetContentHeight(int height) {
   contentHeight = height;
   if (content != nullptr) content->transform.sizeDelta.y = static_cast<float>(height);
+}
+
+void LogTest::DeclareLinks(LinkList& links) const {
+  links.Required({{"dataC", dataC},
+                  {"liveData", liveData},
+                  {"logPanel", logPanel},
+                  {"content", content},
+                  {"scrollRect", scrollRect},
+                  {"scrollbarVertical", scrollbarVertical},
+                  {"logObject_Main", logObject_Main},
+                  {"logObject_Other", logObject_Other}});
 }

@@ -41,6 +41,7 @@ class LogTest : public Component {
   int logCount = 0;
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
 
   void SetLogBoardData(std::string_view _name, std::string_view _dialouge);
   // Continue: the board as the record left it.

@@ -1,5 +1,6 @@
 // The week-plan store: the current plan, its stored keys, its outcome digits and the week records.
 #include "schedule/schedule_data_controller.h"
+#include "platform/links.h"
 
 #include <algorithm>
 
@@ -186,4 +187,12 @@ void ScheduleDataController::DeriveLiveSection(pugi::xml_node section) {
     const char* key = schedule::kPlanKeys[static_cast<size_t>(i)];
     settings().SetString(key, section.attribute(key).as_string());
   }
+}
+
+void ScheduleDataController::DeclareLinks(LinkList& links) const {
+  links.Required({{"dataC", dataC},
+                  {"xmlScheData", xmlScheData},
+                  {"xmlScheStoreData", xmlScheStoreData},
+                  {"xmlPlayScheData", xmlPlayScheData},
+                  {"liveData", liveData}});
 }

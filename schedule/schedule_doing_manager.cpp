@@ -1,6 +1,7 @@
 // The play-out step machine: what each tap shows, the slot's lines, pictures and badge, and the
 // play position in the run's commit record.
 #include "schedule/schedule_doing_manager.h"
+#include "platform/links.h"
 
 #include <algorithm>
 
@@ -298,4 +299,27 @@ bool ScheduleDoingManager::RestoreLiveSection() {
   eventOn = section->attribute("eventOn").as_bool(false);
   eventOnSche = read("eventOnSche", 0, 0, schedule::kSlotCount - 1);
   return true;
+}
+
+void ScheduleDoingManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"googleM", googleM}, {"fadeM", fadeM}, {"soundM", soundM}, {"mainM", mainM}});
+  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"scheDataC", scheDataC},
+                  {"dataC", dataC},
+                  {"scheM", scheM},
+                  {"eventM", eventM},
+                  {"liveData", liveData},
+                  {"scheduleDoingPanel", scheduleDoingPanel}});
+  links.Optional("eventWindow", eventWindow, "the event window is not in the game yet");
+  links.Required({{"logBoard", logBoard},
+                  {"scheduleTime", scheduleTime},
+                  {"dialogueBox", dialogueBox},
+                  {"backgroundImage", backgroundImage},
+                  {"myRoomBaseImage", myRoomBaseImage},
+                  {"speakerLeftImage", speakerLeftImage},
+                  {"speakerRightImage", speakerRightImage},
+                  {"increaseMoney", increaseMoney}});
+  links.Optional("statusDisplayObj", statusDisplayObj,
+                 "the stat-change popup is not in the game yet");
+  links.Required({{"backMainButton", backMainButton}});
 }

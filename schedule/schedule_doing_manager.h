@@ -88,6 +88,7 @@ class ScheduleDoingManager : public Component {
   bool skipMode = false;
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
   void Start() override;
 
   // One step of the current slot (the next-dialogue button, quick mode, the planner's start,

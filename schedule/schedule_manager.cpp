@@ -1,5 +1,6 @@
 // The week planner: menus, picks and removals, sums, the start of a part, and the popups.
 #include "schedule/schedule_manager.h"
+#include "platform/links.h"
 
 #include <fmt/format.h>
 
@@ -395,4 +396,34 @@ void ScheduleManager::RenderSums() {
   UiHelpers::SetText(UiHelpers::LabelAt(costAndIncomeImage, 1),
                      fmt::format("<color=#f22323>- {}</color>\n<color=#191ff0>+ {}</color>",
                                  FormatGrouped(sumScheCost), FormatGrouped(sumScheIncome)));
+}
+
+void ScheduleManager::DeclareLinks(LinkList& links) const {
+  links.Required(
+      {{"fadeM", fadeM}, {"soundM", soundM}, {"scheDataC", scheDataC}, {"dataC", dataC}});
+  links.Optional("videoAdM", videoAdM, "rewarded videos are not in the game yet");
+  links.Required({{"buttonM", buttonM}, {"mainM", mainM}});
+  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"scheDoingM", scheDoingM},
+                  {"eventM", eventM},
+                  {"liveData", liveData},
+                  {"scheduleInputWindow", scheduleInputWindow},
+                  {"backButton_Schedule", backButton_Schedule},
+                  {"scheduleDoingWindow", scheduleDoingWindow},
+                  {"inputSchedule_weekend", inputSchedule_weekend},
+                  {"timeImage", timeImage},
+                  {"m_yearAndWeekDisplay", m_yearAndWeekDisplay},
+                  {"nextButton", nextButton},
+                  {"pastButton", pastButton},
+                  {"startButton", startButton},
+                  {"costAndIncomeImage", costAndIncomeImage},
+                  {"overCostPopup", overCostPopup},
+                  {"noticePopup", noticePopup},
+                  {"startNoticePopup", startNoticePopup},
+                  {"startWarningPopup", startWarningPopup},
+                  {"deleteStorePopup", deleteStorePopup},
+                  {"scheduleInputInformationPopup", scheduleInputInformationPopup}});
+  links.Required("weekButton", weekButton);
+  links.Required("selectButton", selectButton);
+  links.Required("menuTypeButton", menuTypeButton);
 }

@@ -111,6 +111,7 @@ class ScheduleManager : public Component {
   std::string deleteStoreCode;                             // the shop the quit popup asks about
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
   void Start() override;
 
   // Calls from other managers.

@@ -1,5 +1,6 @@
 // EndingManager: the ending window, the four result pages and the way back to the title.
 #include "shell/ending_manager.h"
+#include "platform/links.h"
 
 #include <fmt/format.h>
 
@@ -344,4 +345,28 @@ bool EndingManager::CheckAlmightyStatus() const {
          dataC->GetDexterity() >= kAlmightyOther && dataC->GetSpeak() >= kAlmightyOther &&
          dataC->GetCharm() >= kAlmightyOther && dataC->GetSensitivity() >= kAlmightyOther &&
          dataC->GetPopular() >= kAlmightyOther;
+}
+
+void EndingManager::DeclareLinks(LinkList& links) const {
+  links.Required(
+      {{"dataC", dataC}, {"scheDataC", scheDataC}, {"buttonM", buttonM}, {"googleM", googleM}});
+  links.Optional("albumM", albumM, "the album window is not in the game yet");
+  links.Required({{"xmlAlbumData", xmlAlbumData},
+                  {"liveData", liveData},
+                  {"mainM", mainM},
+                  {"mainWindow", mainWindow},
+                  {"titleM", titleM},
+                  {"runSetUp", runSetUp},
+                  {"endingWindow", endingWindow},
+                  {"endingIllust", endingIllust},
+                  {"endingPopupText", endingPopupText},
+                  {"endingDialougeButton", endingDialougeButton},
+                  {"endingResultTable", endingResultTable},
+                  {"playerNameText", playerNameText},
+                  {"nextButton_Result", nextButton_Result},
+                  {"pastButton_Result", pastButton_Result}});
+  links.Required("resultObj", resultObj);
+  links.Required("statusObj_resultObj0", statusObj_resultObj0);
+  links.Required({{"endingNum_resultObj3", endingNum_resultObj3},
+                  {"endingName_resultObj3", endingName_resultObj3}});
 }

@@ -85,7 +85,6 @@ class EndingManager : public Component {
   Image* endingIllust = nullptr;
   Text* endingPopupText = nullptr;
   Button* endingDialougeButton = nullptr;
-  GameObject* endingCharterImage = nullptr;
   std::array<std::string, kScriptedEndingCount> endingIllustSprite{};
 
   GameObject* endingResultTable = nullptr;
@@ -104,6 +103,7 @@ class EndingManager : public Component {
 
   EndingManager();
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
 
   // Opens the ending window; does nothing while an ending is already shown.
   void InitEndingWindow(int _endingNum);

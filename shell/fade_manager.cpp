@@ -1,5 +1,6 @@
 // Screen fades.
 #include "shell/fade_manager.h"
+#include "platform/links.h"
 
 #include "platform/ui.h"
 
@@ -69,4 +70,8 @@ Routine FadeManager::CoFadeOut_Image(GameObject* _image) {
   if (_image != nullptr) _image->SetActive(true);
   co_await StartRoutine(CoFadeOut());
   if (_image != nullptr) _image->SetActive(false);
+}
+
+void FadeManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"fadeImage", fadeImage}});
 }

@@ -17,6 +17,7 @@ class FadeManager : public Component {
  public:
   Image* fadeImage = nullptr;
   float fadeTime = 1;
+  void DeclareLinks(LinkList& links) const override;
 
   // Clear to black; ends with the screen black and the image still on. On a screen already held
   // black it ends at once, so a change started there swaps without a flash.

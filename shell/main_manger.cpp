@@ -1,6 +1,7 @@
 // MainManger, the drawing half: sprite tables, the wearers' clothes and the room from the items
 // in use, the calendar labels and the pictures other windows read.
 #include "shell/main_manger.h"
+#include "platform/links.h"
 
 #include <fmt/format.h>
 
@@ -204,4 +205,49 @@ void MainManger::Update() {
   refresh(playerNameText, dataC->GetPlayerName());
   int weeks = dataC->playerStatusList ? static_cast<int>(dataC->playerStatusList->size()) : 0;
   refresh(calendarText, GetYearSeasonWeek(weeks));
+}
+
+void MainManger::DeclareLinks(LinkList& links) const {
+  links.Required({{"dataC", dataC},
+                  {"scheM", scheM},
+                  {"scheDoingM", scheDoingM},
+                  {"eventM", eventM},
+                  {"endingM", endingM}});
+  links.Optional("statusDsiplayM", statusDsiplayM, "the status window is not in the game yet");
+  links.Optional("albumM", albumM, "the album window is not in the game yet");
+  links.Required({{"googleM", googleM}, {"tutorM", tutorM}, {"fadeM", fadeM}, {"soundM", soundM}});
+  links.Optional("invenM", invenM, "the inventory is not in the game yet");
+  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"xmlRoomItemData", xmlRoomItemData},
+                  {"xmlGameItemData", xmlGameItemData},
+                  {"liveData", liveData},
+                  {"mainCharacterImage", mainCharacterImage},
+                  {"myRoomScrollRect", myRoomScrollRect},
+                  {"optionButton_Main", optionButton_Main},
+                  {"mainWindow", mainWindow},
+                  {"openingWindow", openingWindow},
+                  {"openingCharacterImage", openingCharacterImage},
+                  {"openingDialouge", openingDialouge},
+                  {"nameInputWindow", nameInputWindow},
+                  {"nameInputWarningPopup", nameInputWarningPopup},
+                  {"nameInputField", nameInputField},
+                  {"playerNameText", playerNameText},
+                  {"calendarText", calendarText},
+                  {"sickWarningPopup", sickWarningPopup},
+                  {"sickOverCostPopup", sickOverCostPopup},
+                  {"scheduleDoingWindow", scheduleDoingWindow},
+                  {"monthlyRentSelectPopup", monthlyRentSelectPopup},
+                  {"monthlyRentResultPopup", monthlyRentResultPopup},
+                  {"monthlyRentResultText", monthlyRentResultText},
+                  {"monthlyRentInformationPopup", monthlyRentInformationPopup},
+                  {"rent30", rent30},
+                  {"rent50", rent50},
+                  {"rent70", rent70},
+                  {"monthlyRentTimeText", monthlyRentTimeText},
+                  {"SelectMonthlyRentText", SelectMonthlyRentText},
+                  {"currentMoney", currentMoney},
+                  {"SelectMoney", SelectMoney},
+                  {"resultMoney", resultMoney},
+                  {"resultMoneyTag", resultMoneyTag},
+                  {"rossWarningText", rossWarningText}});
 }

@@ -142,6 +142,7 @@ class MainManger : public Component {
   std::string questionnaireUrl;
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
   void Start() override;
   // Keeps the name and calendar labels up to date while the main screen shows.
   void Update() override;

@@ -1,5 +1,6 @@
 // OptionManager: the options window and the way back to the title.
 #include "shell/option_manager.h"
+#include "platform/links.h"
 
 #include <utility>
 
@@ -71,3 +72,18 @@ void OptionManager::OnClickGameCreaterCloseButton() { CloseGameCreaterPopup(); }
 void OptionManager::CloseGameCreaterPopup() { SetActive(gameCreaterPopup, false); }
 
 void OptionManager::OpenGameNewPopup() { Application::OpenURL(scene().platform(), gameNewsUrl); }
+
+void OptionManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"soundM", soundM},
+                  {"mainM", mainM},
+                  {"googleM", googleM},
+                  {"fadeM", fadeM},
+                  {"titleM", titleM},
+                  {"optionWindow", optionWindow},
+                  {"backButton_Option", backButton_Option},
+                  {"mainWindow", mainWindow},
+                  {"couponPreparePopup", couponPreparePopup},
+                  {"backButton_couponPopop", backButton_couponPopop},
+                  {"gameCreaterPopup", gameCreaterPopup},
+                  {"backButton_GameCreaterPopop", backButton_GameCreaterPopop}});
+}

@@ -37,6 +37,7 @@ class OptionManager : public Component {
   std::string gameNewsUrl;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
 
   void OnClickOpenOptionWindow();
   void InitOptionWindow();

@@ -1,5 +1,6 @@
 // The notices of a failed commit and of saves set aside, and their views.
 #include "shell/save_notices.h"
+#include "platform/links.h"
 
 #include <fmt/format.h>
 
@@ -71,4 +72,12 @@ void BuildSetAsideView(Scene& scene, SetAsideNotice& notice) {
   TextButton(scene, panel, "CloseButton", Area(0.3f, 0.78f, 0.7f, 0.93f), "확인", true)
       ->onClick.AddListener([&notice] { notice.OnClickClose(); });
   notice.noticePopup = popup;
+}
+
+void SaveFailureNotice::DeclareLinks(LinkList& links) const {
+  links.Required({{"liveData", liveData}, {"noticePopup", noticePopup}});
+}
+
+void SetAsideNotice::DeclareLinks(LinkList& links) const {
+  links.Required({{"noticePopup", noticePopup}});
 }

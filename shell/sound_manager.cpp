@@ -1,5 +1,6 @@
 // Music, effects, voices and volumes.
 #include "shell/sound_manager.h"
+#include "platform/links.h"
 
 #include <array>
 
@@ -167,4 +168,13 @@ void SoundManager::SetEffectVolume() {
 
 void SoundManager::SetVoiceVolume() {
   ApplySlider(settings(), kVoiceVolumeKey, voice_slider, voiceValue, voice_audio);
+}
+
+void SoundManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"background_slider", background_slider},
+                  {"effect_slider", effect_slider},
+                  {"voice_slider", voice_slider},
+                  {"backgroundValue", backgroundValue},
+                  {"effectValue", effectValue},
+                  {"voiceValue", voiceValue}});
 }

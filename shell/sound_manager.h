@@ -74,6 +74,7 @@ class SoundManager : public Component {
   Text* voiceValue = nullptr;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
 
   void PlayBackgroundSound(int _souneIndex);
   void StopBackgroundSound();

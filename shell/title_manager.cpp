@@ -1,5 +1,6 @@
 // TitleManager: the title screen and the start of a run.
 #include "shell/title_manager.h"
+#include "platform/links.h"
 
 #include <algorithm>
 
@@ -164,4 +165,30 @@ void TitleManager::OnClickNoRepeatButton() {
 
 void TitleManager::CheckSaveDataExist() {
   if (dataC != nullptr) Log::Infof("play round {}", dataC->GetPlayRound());
+}
+
+void TitleManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"titleLogObj", titleLogObj},
+                  {"fadeM", fadeM},
+                  {"soundM", soundM},
+                  {"buttonM", buttonM},
+                  {"googleM", googleM},
+                  {"dataC", dataC},
+                  {"mainM", mainM},
+                  {"runSetUp", runSetUp},
+                  {"optionButton_Main", optionButton_Main},
+                  {"backButton_Title", backButton_Title},
+                  {"titleWindow", titleWindow},
+                  {"startPopup", startPopup},
+                  {"startWarningPopup", startWarningPopup},
+                  {"exitPopup", exitPopup},
+                  {"exitPopup_NoButton", exitPopup_NoButton},
+                  {"b_Start", b_Start},
+                  {"b_NewGame", b_NewGame},
+                  {"b_ContinueGame", b_ContinueGame},
+                  {"b_Money", b_Money},
+                  {"b_Cash", b_Cash},
+                  {"b_MainBack", b_MainBack},
+                  {"mainWindow", mainWindow},
+                  {"updatePopup", updatePopup}});
 }

@@ -51,6 +51,7 @@ class TitleManager : public Component {
   int playerUpdateCount = 0;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
 
   void NewGameFunc();
   void ContinueGame();

@@ -1,5 +1,6 @@
 // DataController: the heroine's numbers, their rules, their stored keys and the run set-up.
 #include "state/data_controller.h"
+#include "platform/links.h"
 
 #include <algorithm>
 #include <span>
@@ -428,4 +429,17 @@ void DataController::ContinueFromFiles() {
 
 void DataController::HandListToFile() {
   if (xmlPlayerStatData != nullptr) xmlPlayerStatData->SetCurrent(playerStatusList);
+}
+
+void DataController::DeclareLinks(LinkList& links) const {
+  links.Required({{"googleM", googleM},
+                  {"scheM", scheM},
+                  {"scheDataC", scheDataC},
+                  {"xmlPlayerStatData", xmlPlayerStatData},
+                  {"backEndGameInfoTest", backEndGameInfoTest}});
+  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"liveData", liveData}, {"b_money", b_money}, {"b_cash", b_cash}});
+#ifndef NDEBUG
+  links.Optional("cheatStatusBoard", cheatStatusBoard, "the developer panel is not in the scene");
+#endif
 }

@@ -89,6 +89,7 @@ class DataController : public Component {
   int dayOrEnd = 0;
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
   // Takes the paid values again once the cloud row has loaded after the run was set up.
   void Update() override;
 

@@ -1,5 +1,6 @@
 // Character portraits.
 #include "ui/character_portrait.h"
+#include "platform/links.h"
 
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -44,4 +45,13 @@ CharacterPortrait* BuildCharacterPortrait(Scene& scene, GameObject* parent, std:
   portrait->blush = layer("Blush");
   box->SetActive(false);
   return portrait;
+}
+
+void CharacterPortrait::DeclareLinks(LinkList& links) const {
+  links.Required({{"sprites", sprites},
+                  {"body", body},
+                  {"face", face},
+                  {"clothes", clothes},
+                  {"hair", hair},
+                  {"blush", blush}});
 }

@@ -36,6 +36,7 @@ class CharacterPortrait : public Component {
   Image* clothes = nullptr;
   Image* hair = nullptr;
   Image* blush = nullptr;
+  void DeclareLinks(LinkList& links) const override;
 
   // Shows the portrait: figure `figure` of the table with its face `faceNumber`, its outfit
   // `outfit` (0 the first) and a blush, or none. A layer whose number has no picture stays empty.

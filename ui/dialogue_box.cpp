@@ -1,5 +1,6 @@
 // The dialogue box.
 #include "ui/dialogue_box.h"
+#include "platform/links.h"
 
 #include <string>
 
@@ -38,4 +39,10 @@ DialogueBox* BuildDialogueBox(Scene& scene, GameObject* window) {
   Label(scene, box->gameObject, "NextHint", Px(420, 250, 210, 44), kNextHint, kSmallSize,
         TextAnchor::MiddleRight, WithAlpha(kPlum, 0.6f));
   return dialogue;
+}
+
+void DialogueBox::DeclareLinks(LinkList& links) const {
+  links.Required({{"characterName", characterName},
+                  {"characterDialouge", characterDialouge},
+                  {"nextDialougeButton", nextDialougeButton}});
 }

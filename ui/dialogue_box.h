@@ -17,6 +17,7 @@ class DialogueBox : public Component {
   Text* characterName = nullptr;      // the name plate's label
   Text* characterDialouge = nullptr;  // the line
   Button* nextDialougeButton = nullptr;
+  void DeclareLinks(LinkList& links) const override;
 
   // Shows one line under its speaker's name, both as written (never as markup).
   void Say(std::string_view name, std::string_view line);

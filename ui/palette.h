@@ -1,6 +1,6 @@
 // The game's look in numbers: the flower-shop palette (cream, blush pink, rose, sage green, deep
 // plum for text), the typeface and its sizes on the 720-unit-wide canvas, corner radius and
-// margin, and the colours of sliders.
+// margin, and the colours of sliders and scrollbars.
 #pragma once
 
 #include "platform/geometry.h"
@@ -17,6 +17,8 @@ inline constexpr Color kDim = Color{0.29f, 0.17f, 0.25f, 0.55f};
 
 inline constexpr Color kSliderTrack = Color::Rgb(0xE8D5D0);
 inline constexpr Color kSliderFill = Color::Rgb(0xD98CA0);
+inline constexpr Color kScrollTrack = Color::Rgb(0xEFE3DC);
+inline constexpr Color kScrollHandle = Color::Rgb(0xC9A3B0);
 
 // Every text of the game is set in NanumBarunGothic (see ui/fonts.h).
 inline constexpr const char* kFont = "NanumBarunGothic";

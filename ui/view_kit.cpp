@@ -66,6 +66,16 @@ Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, Rect
   return button;
 }
 
+Scrollbar* ScrollBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                     ScrollRect& view) {
+  Scrollbar* bar = Node(scene, parent, name, rect)->AddComponent<Scrollbar>();
+  bar->trackColor = kScrollTrack;
+  bar->handleColor = kScrollHandle;
+  bar->onValueChanged.AddListener([&view](float v) { view.SetVerticalNormalizedPosition(v); });
+  view.verticalScrollbar = bar;
+  return bar;
+}
+
 Slider* SliderBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect) {
   Slider* slider = Node(scene, parent, name, rect)->AddComponent<Slider>();
   slider->trackColor = kSliderTrack;

@@ -13,6 +13,8 @@ class Button;
 class Image;
 class InputField;
 class Scene;
+class Scrollbar;
+class ScrollRect;
 class Slider;
 class Text;
 
@@ -38,6 +40,9 @@ Text* Label(Scene& scene, GameObject* parent, std::string_view name, RectTransfo
 // with plum text).
 Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
                    std::string_view text, bool primary, int size = kBodySize);
+// A vertical scrollbar in the game's colours that scrolls `view` and follows it.
+Scrollbar* ScrollBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                     ScrollRect& view);
 // A horizontal slider in the game's colours.
 Slider* SliderBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect);
 // A one-line text entry on a rounded panel of `face`, typed in plum.
