@@ -37,7 +37,7 @@ struct Rule {
   const char* tap;
 };
 constexpr Rule kTitleRules[] = {
-    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"},
+    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/YesButton"},
     {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},
 };
 constexpr Rule kMainRules[] = {
@@ -52,17 +52,17 @@ constexpr Rule kMainRules[] = {
 // The planner's popups: the bot always takes the plain answer (no video, keep the job).
 constexpr Rule kPlannerRules[] = {
     {"Canvas/ScheduleInputWindow/NoticePopup",
-     "Canvas/ScheduleInputWindow/NoticePopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/NoticePopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/StartWarningPopup",
-     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/StartNoticePopup",
-     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/YesButton"},
     {"Canvas/ScheduleInputWindow/OverCostPopup",
-     "Canvas/ScheduleInputWindow/OverCostPopup/Panel/CancelButton"},
+     "Canvas/ScheduleInputWindow/OverCostPopup/Panel/NoButton"},
     {"Canvas/ScheduleInputWindow/DeleteStorePopup",
-     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/CancelButton"},
+     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/NoButton"},
     {"Canvas/ScheduleInputWindow/ScheduleInputInformationPopup",
-     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/CloseButton"},
 };
 
 bool Tired(const Numbers& n, int slack) {
@@ -283,20 +283,18 @@ bool Bot::MainPopupsStep() {
   if (!Active(kMain)) return false;
   if (Active("Canvas/MainWindow/SickWarningPopup")) {
     const bool hospital = Read().money >= kHospitalMoney * 3;
-    return Tap(hospital ? "Canvas/MainWindow/SickWarningPopup/Panel/HospitalButton"
-                        : "Canvas/MainWindow/SickWarningPopup/Panel/HomeButton");
+    return Tap(hospital ? "Canvas/MainWindow/SickWarningPopup/Panel/YesButton"
+                        : "Canvas/MainWindow/SickWarningPopup/Panel/NoButton");
   }
   for (const Rule& rule : kMainRules) {
     if (Active(rule.shown)) return Tap(rule.tap);
   }
   if (Active("Canvas/MainWindow/MonthlyRentSelectPopup")) return RentStep();
-  // Any other message on the main screen: its close or confirm button.
+  // Any other message on the main screen: its close button.
   for (GameObject* child : d_.Find(kMain)->children()) {
     if (!child->activeSelf() || !child->name.ends_with("Popup")) continue;
-    for (const char* button : {"Panel/CloseButton", "Panel/ConfirmButton"}) {
-      const std::string path = fmt::format("{}/{}/{}", kMain, child->name, button);
-      if (Active(path)) return Tap(path);
-    }
+    const std::string path = fmt::format("{}/{}/Panel/CloseButton", kMain, child->name);
+    if (Active(path)) return Tap(path);
   }
   return Tap("Canvas/MainWindow/ScheduleButton");
 }
