@@ -65,6 +65,10 @@ constexpr Rule kPlannerRules[] = {
      "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/CloseButton"},
 };
 
+// The lessons' rows of the activity menu.
+constexpr int kFirstLesson = 4;
+constexpr int kLessons = 6;
+
 bool Tired(const Numbers& n, int slack) {
   return n.fatigue + slack >= std::min(n.strength, n.mental) * 6 / 10;
 }
@@ -131,14 +135,47 @@ std::string Unqualified(const Numbers& n, int slot) {
   return BestPaidJob(n);
 }
 
+// Almighty: in the mornings the lesson that closes most of what is still missing to the almighty
+// bar (체력 and 멘탈 900, the other five 500), a job in the afternoons and when money runs low,
+// rest when tired; the dearest rent, which raises every value.
+std::string Almighty(const Numbers& n, int slot) {
+  if (Tired(n, 10)) return slot % 2 == 0 ? "fre1_hom" : "fre3_par";
+  if (slot % 2 == 1 || n.money < 250000 || n.menu == nullptr) return BestJob(n);
+  const std::array<std::pair<int, int ScheduleMenuData::*>, 7> missing{{
+      {900 - n.strength, &ScheduleMenuData::Str},
+      {900 - n.mental, &ScheduleMenuData::Men},
+      {500 - n.dexterity, &ScheduleMenuData::Dex},
+      {500 - n.speak, &ScheduleMenuData::Spe},
+      {500 - n.charm, &ScheduleMenuData::Cha},
+      {500 - n.sensitivity, &ScheduleMenuData::Sen},
+      {500 - n.popular, &ScheduleMenuData::Pop},
+  }};
+  std::string best = BestJob(n);
+  int bestScore = 0;
+  for (int index = kFirstLesson; index < kFirstLesson + kLessons; ++index) {
+    if (index >= static_cast<int>(n.menu->size())) break;
+    const ScheduleMenuData& row = (*n.menu)[static_cast<size_t>(index)];
+    int score = 0;
+    for (const auto& [gap, gain] : missing) score += std::max(gap, 0) * row.*gain;
+    if (score > bestScore) {
+      bestScore = score;
+      best = row.Code;
+    }
+  }
+  return best;
+}
+
 // Rest: an easy life of outings.
 std::string Rest(const Numbers&, int slot) {
   constexpr const char* kOutings[] = {"fre3_par", "fre2_sho", "fre1_hom", "fre6_cafe"};
   return kOutings[slot % 4];
 }
 
-const Policy kPolicies[] = {
-    {"study", Study}, {"work", Work}, {"rest", Rest}, {"unqualified", Unqualified, false}};
+const Policy kPolicies[] = {{"study", Study},
+                            {"work", Work},
+                            {"almighty", Almighty},
+                            {"rest", Rest},
+                            {"unqualified", Unqualified, false}};
 
 }  // namespace
 
