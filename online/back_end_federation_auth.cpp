@@ -2,6 +2,7 @@
 #include "online/back_end_federation_auth.h"
 
 #include "online/back_end_game_info_test.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 #include "platform/services/games_service.h"
@@ -85,4 +86,9 @@ void BackEndFederationAuth::LoadCloudRow() {
 
 void BackEndFederationAuth::OnApplicationQuit() {
   if (games != nullptr && games->IsAuthenticated()) games->SignOut();
+}
+
+void BackEndFederationAuth::DeclareLinks(LinkList& links) const {
+  links.Required(
+      {{"backend", backend}, {"games", games}, {"backEndGameInfoTest", backEndGameInfoTest}});
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/formats.h"
+#include "platform/links.h"
 #include "platform/log.h"
 
 namespace {
@@ -279,4 +280,8 @@ void BackEndGameInfoTest::CheckError(const BackendReply& reply) {
     return;
   }
   Log::Warn(kCommonError + reply.message);
+}
+
+void BackEndGameInfoTest::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}});
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/application.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 #include "platform/ui.h"
@@ -45,4 +46,8 @@ void BackEndNotice::OnTempNotice(const std::string& reply) {
   // Quitting goes the application's way, so every at-quit save still runs.
   button->onClick.AddListener([this] { Application::Quit(scene()); });
   tmpNoticePop->SetActive(true);
+}
+
+void BackEndNotice::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}, {"tmpNoticePop", tmpNoticePop}});
 }

@@ -14,6 +14,7 @@ class BackEndNotice : public Component {
   // "Button" holding a button.
   BackendClient* backend = nullptr;
   GameObject* tmpNoticePop = nullptr;
+  void DeclareLinks(LinkList& links) const override;
 
   void TempNotice();
 

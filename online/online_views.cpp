@@ -5,7 +5,7 @@
 
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "platform/routine.h"
 
 class Button;
-class ButtonManager;
 class FadeManager;
 class GoogleManager;
 class MainManger;
@@ -18,7 +17,6 @@ class TitleManager;
 class OptionManager : public Component {
  public:
   SoundManager* soundM = nullptr;
-  ButtonManager* buttonM = nullptr;
   MainManger* mainM = nullptr;
   GoogleManager* googleM = nullptr;
   FadeManager* fadeM = nullptr;
@@ -26,8 +24,6 @@ class OptionManager : public Component {
   GameObject* optionWindow = nullptr;
   Button* backButton_Option = nullptr;
   GameObject* mainWindow = nullptr;
-  GameObject* moneyButton = nullptr;
-  GameObject* cashButton = nullptr;
   GameObject* couponPreparePopup = nullptr;
   Button* backButton_couponPopop = nullptr;
   GameObject* gameCreaterPopup = nullptr;
@@ -41,6 +37,7 @@ class OptionManager : public Component {
   std::string gameNewsUrl;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
 
   void OnClickOpenOptionWindow();
   void InitOptionWindow();
@@ -60,6 +57,6 @@ class OptionManager : public Component {
   void CloseLanguagePopup() {}
 
  private:
-  Routine GoToTitleIE();
+  void GoToTitle();
   bool leaving_ = false;
 };
