@@ -10,6 +10,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "shell/album_manager.h"
 #include "shell/button_manager.h"
 #include "shell/ending_manager.h"
 #include "shell/exit_game.h"
@@ -27,6 +28,7 @@
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "story/event_manager.h"
 #include "ui/ui_helpers.h"
 
 namespace {
@@ -124,6 +126,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* plans = scene.FindComponent<ScheduleDataController>();
   auto* planner = scene.FindComponent<ScheduleManager>();
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
+  auto* events = scene.FindComponent<EventManager>();
   auto* main = scene.FindComponent<MainManger>();
   auto* ending = scene.FindComponent<EndingManager>();
   run.steps = {
@@ -139,6 +142,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
       {Call(playOut, &ScheduleDoingManager::ClearScheduleDoingData),
        Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
        {}},
+      {Call(events, &EventManager::ClearEventData), Call(events, &EventManager::InitEventData), {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
       // A run left on its ending comes back to it; a new run or round has none pending.
       {Call(ending, &EndingManager::ClearPendingEnding),
@@ -160,6 +164,7 @@ void BuildShellScene(Scene& scene) {
   auto* option = AddManager<OptionManager>(scene, "OptionManager");
   auto* ending = AddManager<EndingManager>(scene, "EndingManager");
   AddManager<RunSetUp>(scene, "RunSetUp");
+  AddManager<AlbumManager>(scene, "AlbumManager");
 
   BuildTitleView(scene, *title, *exitGame);
   BuildMainView(scene, *main, *tutor);
@@ -212,6 +217,7 @@ void LinkShellScene(Scene& scene) {
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
   LinkRunSetUp(scene, *scene.FindComponent<RunSetUp>());
+  scene.FindComponent<AlbumManager>()->xmlAlbumD = scene.FindComponent<XmlAlbumData>();
   scene.FindComponent<SaveFailureNotice>()->liveData = scene.FindComponent<PlayerLiveData>();
   NameBackTargets(scene, kShellBackTargets);
 }
