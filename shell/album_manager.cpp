@@ -1,11 +1,11 @@
 // The album's recording operations. Each sets a flag that only ever goes from 0 to 1 and writes
 // its file when the flag changed; an index outside the album is logged and records nothing.
 #include "shell/album_manager.h"
-#include "platform/links.h"
 
 #include <algorithm>
 #include <array>
 
+#include "platform/links.h"
 #include "platform/log.h"
 
 namespace {

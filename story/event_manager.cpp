@@ -1,10 +1,8 @@
 // EventManager: selecting a character's event and its dialogue lists, the run's set-up and the
 // selection and queued dates in the run's commit record.
 #include "story/event_manager.h"
+
 #include "platform/links.h"
-
-#include <fmt/format.h>
-
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "state/data_controller.h"

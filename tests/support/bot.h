@@ -43,8 +43,8 @@ struct Policy {
   std::vector<int> hires;
 };
 
-// The built-in policies by name ("study", "work", "rest", "unqualified"); an unknown name gives
-// none.
+// The built-in policies by name ("study", "work", "almighty", "rest", "unqualified"); an unknown
+// name gives none.
 const Policy* FindPolicy(std::string_view name);
 std::vector<std::string> PolicyNames();
 
