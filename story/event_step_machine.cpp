@@ -31,9 +31,6 @@ constexpr LineEffect kLineEffectRoutines[] = {
     {"R.IN", &EventManager::RightInCharacter}, {"R.OUT", &EventManager::RightOutCharacter},
     {"A.OUT", &EventManager::AllOutCharacter}, {"SHAKE", &EventManager::ShakeCharacter},
 };
-constexpr std::string_view kAllOut = "A.OUT";
-constexpr std::string_view kBlackIn = "B.F.IN";
-constexpr std::string_view kBlackOut = "B.F.OUT";
 
 struct Caption {
   int num;
@@ -88,8 +85,8 @@ void EventManager::ShowRecord(const EventDialouge& record) {
   SetEventNumText(record.Num);
   // A fade to black that no fade back follows would keep the screen black and take every tap:
   // any record but the fade back (or another fade to black) clears it.
-  const bool blackFade =
-      record.Code == kNarrationLine && (record.Effect == kBlackIn || record.Effect == kBlackOut);
+  const bool blackFade = record.Code == kNarrationLine &&
+                         (record.Effect == kFadeBack || record.Effect == kFadeToBlack);
   if (cover_.black() && !blackFade) StartRoutine(FadeFromBlack(false));
   switch (record.Code) {
     case kSpokenLine:
@@ -148,9 +145,9 @@ void EventManager::ShowNarrationLine(const EventDialouge& record) {
   dialogueBox->Say(record.Speaker, record.Dialouge);
   HidePanels();
   // The fades move the script on themselves when they end.
-  if (record.Effect == kBlackIn) {
+  if (record.Effect == kFadeBack) {
     StartRoutine(EventFadeIn());
-  } else if (record.Effect == kBlackOut) {
+  } else if (record.Effect == kFadeToBlack) {
     StartRoutine(EventFadeOut());
   } else {
     ++d_Count;

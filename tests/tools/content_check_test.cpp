@@ -126,7 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"FaceWithoutItsPicture", "EventDialougeData00", "", "",
                    "sprite \"faceSprite_JH_01\" has no file", "faceSprite_JH_01.svg"},
         BrokenCase{"IllustrationWithoutItsPicture", "EventDialougeData02", "", "",
-                   "sprite \"illust_DY_03\" has no file", "illust_DY_03.svg"}),
+                   "sprite \"illust_DY_03\" has no file", "illust_DY_03.svg"},
+        BrokenCase{"BackgroundWithoutItsPicture", "EventDialougeData00", "", "",
+                   "sprite \"bgi_store1\" has no file", "bgi_store1.svg"},
+        BrokenCase{"UnknownBackgroundInAScript", "EventDialougeData01", "BACKGROUND=\"bgi_store2\"",
+                   "BACKGROUND=\"bgi_store9\"", "unknown background \"bgi_store9\""},
+        BrokenCase{"UnknownSpeaker", "EventDialougeData00", "SPEAKER=\"은애\"", "SPEAKER=\"은에\"",
+                   "unknown speaker \"은에\""},
+        BrokenCase{"FadeToBlackWithoutItsFadeBack", "EventDialougeData00", "EFFECT=\"B.F.IN\"",
+                   "EFFECT=\"\"", "fades to black (B.F.OUT) but the next is no narration line"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
