@@ -40,7 +40,7 @@ EventDialouge Narration(int num, std::string line, std::string effect = "");
 EventDialouge Illustration(int num, std::string name);
 EventDialouge ChoiceRecord(int num, std::string tag, std::string label, int target);
 // A list: the first record's NEXTDIALOUGE becomes `start`, the last record's `next` (unless the
-// list ends in choices).
+// list ends in choices; a list of one record has one NEXTDIALOUGE, its start).
 std::vector<EventDialouge> List(std::vector<EventDialouge> records, int start, int next);
 
 // A script table of the test's own, character 0's file given (the others empty), which the
