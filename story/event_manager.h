@@ -22,6 +22,7 @@
 #include "platform/routine.h"
 #include "state/xml_event_dialouge_data.h"
 #include "story/event_cover.h"
+#include "story/event_script.h"
 
 class AlbumManager;
 class Button;
@@ -48,7 +49,6 @@ class EventManager : public Component {
  public:
   static constexpr int kChoiceButtons = 3;
   static constexpr int kBackgroundCount = 25;
-  static constexpr int kIllustrationsPerCharacter = 7;
   // Where the figures stand (the window's centre is 0, 0; y grows downward): the heroine on the
   // right, a little lower, everyone else on the left.
   static constexpr Vec2 kLeftRest{-145, 50};
@@ -87,7 +87,7 @@ class EventManager : public Component {
   // The background pictures in the order of the background table, and each scripted
   // character's illustrations ("01" to "05", "good", "happy").
   std::array<std::string, kBackgroundCount> bgi_sprite{};
-  std::array<std::vector<std::string>, 5> illust_sprite{};
+  std::array<std::vector<std::string>, event_script::kCharactersWithScripts> illust_sprite{};
 
   // The script table, one file per character 0 to 4 (character 5 has none); the reader keeps it.
   std::vector<EventDialougeFile>* eventDialougeList = nullptr;
