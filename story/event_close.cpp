@@ -62,11 +62,11 @@ void EventManager::CloseEventWindow() {
       return;
   }
   HideWindow();
-  if (!handsBack) return;
-  // The play-out's music first and its board cleared first: its next step may end the part
-  // (the main screen's music) or write the next slot's line.
-  soundM->PlayBackgroundSound(Music::kPlayOut);
+  // The board is cleared and the play-out's music started before the play-out goes on: its next
+  // step writes the next slot's line, or ends the part under the main screen's music.
   logBoard->ClearLogBoard();
+  if (!handsBack) return;
+  soundM->PlayBackgroundSound(Music::kPlayOut);
   scheDoingM->SetDisplay();
 }
 

@@ -105,7 +105,8 @@ TEST(EventPlay, ShopShiftsLeadFourCharactersIntoTheirFirstEvents) {
   }
 }
 
-// Taps during the closing fade do nothing more: one count, one step of the play-out.
+// Taps during the closing fade do nothing more: one count, one step of the play-out, whose line
+// is the first on the cleared board.
 TEST(EventPlay, TapsDuringTheClosingFadeChangeNothing) {
   GameDriver d;
   ASSERT_TRUE(PlayUntilEvent(d, {0}));
@@ -126,6 +127,11 @@ TEST(EventPlay, TapsDuringTheClosingFadeChangeNothing) {
   EXPECT_EQ(Data(d).GetEvent(0), 1);
   EXPECT_EQ(PlayOut(d).currentSche, slot + 1) << "the play-out went on once";
   EXPECT_EQ(PlayOut(d).cnt_dia, 1) << "the next slot shows its first line";
+  // The event's lines are cleared from the board; the next slot's first line is on it.
+  const std::vector<std::pair<std::string, std::string>>& board = d.Get<LogTest>()->logLines;
+  ASSERT_EQ(board.size(), 1u);
+  EXPECT_EQ(board[0].second,
+            d.Text("Canvas/ScheduleDoingWindow/NextDialougeButton/CharacterDialouge"));
 }
 
 // What the run looks like once the event is over and the play-out has gone on.
