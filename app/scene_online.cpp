@@ -12,6 +12,7 @@
 #include "online/google_manager.h"
 #include "online/online_services.h"
 #include "online/online_views.h"
+#include "online/stand_in_content.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 
@@ -24,8 +25,12 @@ constexpr BackTargetEntry kOnlineBackTargets[] = {
     {"Canvas/TmpNoticePop", nullptr},
 };
 
-// The private tables the backend serves this game.
-const std::vector<std::string> kBackendTables = {"CashTable"};
+// The tables the backend serves this game: the cloud row, and the tables the developer test
+// screen writes (the older cash layout keeps a table of its own, away from the live row).
+const std::vector<BackendTable> kBackendTables = {
+    {"CashTable", false},   {"CashTableOld", false}, {"ScheduleTable", false},
+    {"StatusTable", false}, {"custom", true},
+};
 
 std::vector<AchievementDefinition> AchievementDefinitions() {
   std::vector<AchievementDefinition> definitions;
@@ -38,7 +43,8 @@ std::vector<AchievementDefinition> AchievementDefinitions() {
 void BuildServices(Scene& scene, GameObject* managers) {
   ServicePoster post = [&scene](std::function<void()> work) { scene.Post(std::move(work)); };
   Platform& platform = scene.platform();
-  auto backend = std::make_unique<LocalBackend>(platform.dataFolder, post, kBackendTables);
+  auto backend =
+      std::make_unique<LocalBackend>(platform.dataFolder, post, kBackendTables, StandInContent());
   backend->onSetAside = [&platform](const std::filesystem::path& p) { platform.NoteSetAside(p); };
   auto games = std::make_unique<LocalGamesService>(platform.dataFolder, post, platform.clock,
                                                    AchievementDefinitions());
