@@ -135,8 +135,8 @@ TEST_F(BackendOperationsTest, FederationAccountsAreCheckedChangedAndKeptApart) {
   auto b = Start();
   Check({
       {"no account", [&] { return b->CheckUserInBackend("tok-1", kGpgs); }, "204", ""},
-      {"change without a login", [&] { return b->ChangeCustomToFederation("tok-1", kGpgs); },
-       "400", ""},
+      {"change without a login", [&] { return b->ChangeCustomToFederation("tok-1", kGpgs); }, "400",
+       ""},
       {"e-mail of nobody", [&] { return b->UpdateFederationEmail("tok-1", kGpgs); }, "404",
        "federationId not found"},
   });
