@@ -2,6 +2,9 @@
 #include <array>
 
 #include "app/scene_parts.h"
+#include "online/back_end_coupon.h"
+#include "online/back_end_event.h"
+#include "online/back_end_notice.h"
 #include "online/google_manager.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
@@ -101,6 +104,12 @@ void LinkOption(Scene& scene, OptionManager& o) {
   o.moneyButton = scene.Find("Canvas/MainWindow/MoneyButton");
   o.cashButton = scene.Find("Canvas/MainWindow/CashButton");
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
+  o.couponM = scene.FindComponent<BackEndCoupon>();
+  o.noticeM = scene.FindComponent<BackEndNotice>();
+  o.eventM = scene.FindComponent<BackEndEvent>();
+#ifndef NDEBUG
+  o.developerTestWindow = scene.Find("Canvas/DeveloperTestWindow");
+#endif
 }
 
 void LinkEnding(Scene& scene, EndingManager& e) {

@@ -53,6 +53,13 @@ void BackEndGameInfoTest::SetAndPush(int& field, int value) {
   OnClickGameInfoUpdate_Cash();
 }
 
+void BackEndGameInfoTest::OnLoginChanged() {
+  if (!rowLoaded_) return;
+  Log::Warn("로그인이 바뀌어 클라우드 행을 다시 불러올 때까지 저장하지 않습니다.");
+  rowLoaded_ = false;
+  dirty_ = false;
+}
+
 void BackEndGameInfoTest::SetPlayerCash(int _newNum) { SetAndPush(player_Cash, _newNum); }
 
 void BackEndGameInfoTest::SetPlayerHint(int _newNum) { SetAndPush(player_Hint, _newNum); }

@@ -7,8 +7,13 @@
 #include "platform/object.h"
 #include "platform/routine.h"
 
+class BackEndCoupon;
+class BackEndEvent;
+class BackEndNotice;
 class Button;
 class ButtonManager;
+class InputField;
+class Text;
 class FadeManager;
 class GoogleManager;
 class MainManger;
@@ -30,6 +35,16 @@ class OptionManager : public Component {
   GameObject* cashButton = nullptr;
   GameObject* couponPreparePopup = nullptr;
   Button* backButton_couponPopop = nullptr;
+  // The coupon popup's outcome label, and the online managers the window's buttons reach.
+  Text* couponResultText = nullptr;
+  InputField* couponField = nullptr;
+  BackEndCoupon* couponM = nullptr;
+  BackEndNotice* noticeM = nullptr;
+  BackEndEvent* eventM = nullptr;
+#ifndef NDEBUG
+  // The developer test screen (debug builds only).
+  GameObject* developerTestWindow = nullptr;
+#endif
   GameObject* gameCreaterPopup = nullptr;
   Button* backButton_GameCreaterPopop = nullptr;
   // The credits, in four parts joined in order (settings of the scene).
@@ -50,6 +65,13 @@ class OptionManager : public Component {
   void OnClickCouponButton();
   void OpenCouponPopup();
   void OnClickCouponPopupCloseButton();
+  // Uses the code typed into the coupon popup and tells the player how it went.
+  void OnClickUseCouponButton();
+  void OnClickNoticeButton();
+  void OnClickEventButton();
+#ifndef NDEBUG
+  void OnClickDeveloperTestButton();
+#endif
   void CloseCouponPopup();
   void OnClickGameCreaterButton();
   void OpenGameCreaterPopup();

@@ -1,0 +1,19 @@
+// BackEndToken: the token test handlers.
+#ifndef NDEBUG
+
+#include "online/back_end_token.h"
+
+#include "platform/log.h"
+#include "platform/services/backend_client.h"
+
+void BackEndToken::OnClickRefreshToken() {
+  if (backend != nullptr) backend->RefreshTheBackendToken();
+}
+
+bool BackEndToken::OnClickIsTokenAlive() {
+  return backend != nullptr && backend->IsAccessTokenAlive().message == "Success";
+}
+
+void BackEndToken::OnClickIsTokenAlive2() { Log::Info(OnClickIsTokenAlive() ? "True" : "False"); }
+
+#endif  // NDEBUG
