@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kCouponText = "쿠폰 번호를 입력해 주세요.";
 constexpr const char* kCouponPlaceholder = "쿠폰 번호";
 constexpr int kCouponLimit = 24;
+constexpr Color kFieldFace = Color::Rgb(0xFDE7E4);
 constexpr const char* kCredits0 = "<size=40><b>Petal Days</b></size>\nver 1.0.0\n\n";
 constexpr const char* kCredits1 =
     "<size=34>만든 사람들</size>\n기획 · 시나리오  한소담\n프로그래밍  윤태오\n일러스트  "
@@ -107,7 +108,7 @@ void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
   panel = PanelOf(o.couponPreparePopup);
   Label(scene, panel, "Text", RectTransform::Box({0.5f, 0}, {0, 50}, {520, 60}), kCouponText);
   Image* fieldFace = Panel(scene, panel, "CouponInput",
-                           RectTransform::Box({0.5f, 0}, {0, 130}, {460, 90}), kCream, 24);
+                           RectTransform::Box({0.5f, 0}, {0, 130}, {460, 90}), kFieldFace, 24);
   auto* field = fieldFace->gameObject->AddComponent<InputField>();
   field->placeholder = kCouponPlaceholder;
   field->characterLimit = kCouponLimit;

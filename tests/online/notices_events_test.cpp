@@ -177,3 +177,26 @@ TEST(EventDates, AreShownOnTheTwelveHourClockOrAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CouponPopup, TellsThePlayerHowTheCodeWent) {
+  GameDriver d;
+  title_steps::StartNewRun(d, "수국");
+  for (int step = 0; step < 3; ++step) d.Tap("Canvas/MainWindow/MainTutorial");
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/OptionButton"));
+  ASSERT_TRUE(d.Tap(std::string(kOptions) + "CouponButton"));
+  const std::pair<const char*, const char*> uses[] = {
+      {"PETALDAYS", "쿠폰을 사용했어요."},
+      {"PETALDAYS", "이미 사용한 쿠폰이에요."},
+      {"WINTER2025", "기간이 끝났거나 모두 사용된 쿠폰이에요."},
+      {"없는쿠폰", "쿠폰 번호를 다시 확인해 주세요."},
+  };
+  for (auto [code, told] : uses) {
+    d.Get<InputField>("Canvas/MainWindow/CouponPreparePopup/Panel/CouponInput")->SetText(code);
+    ASSERT_TRUE(d.Tap("Canvas/MainWindow/CouponPreparePopup/Panel/UseButton"));
+    EXPECT_EQ(d.Text("Canvas/MainWindow/CouponPreparePopup/Panel/Result"), told) << code;
+  }
+}
+
+}  // namespace
