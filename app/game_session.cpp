@@ -7,6 +7,7 @@
 #include "platform/rich_text.h"
 #include "platform/ui.h"
 #include "platform/ui_pass.h"
+#include "ui/fonts.h"
 
 GameSession::GameSession(const SessionOptions& options) : options_(options) {
   PlatformOptions p;
@@ -14,6 +15,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
   p.resourcesRoot = options.resourcesRoot;
   p.seed = options.seed;
   p.headless = options.headless;
+  p.fonts = ViewKit::GameFonts();
   platform_ = std::make_unique<Platform>(p);
   if (options.fakeClock) platform_->clock.SetFake(*options.fakeClock);
   scene_ = std::make_unique<Scene>(*platform_);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/game_session.h"
+#include "app/game_settings.h"
 #include "app/script_runner.h"
 #include "platform/application.h"
 #include "platform/data_folder.h"
@@ -85,7 +86,7 @@ bool HandleEvent(const SDL_Event& e, Scene& scene, const Renderer& renderer, boo
 int RunWindowed(GameSession& session, const Options& options) {
   int height = static_cast<int>(kCanvasHeight * options.windowScale);
   int width = static_cast<int>(kCanvasWidth * options.windowScale);
-  auto renderer = Renderer::CreateWindowed("Petal Days", width, height,
+  auto renderer = Renderer::CreateWindowed(game_settings::kName, width, height,
                                            session.platform().resources, session.platform().text);
   if (!renderer) {
     Log::Error("no window: " + renderer.error().message);
@@ -151,7 +152,7 @@ int RunHeadless(GameSession& session, const Options& options) {
 int main(int argc, char** argv) {
   RestrictNewFilesToOwner();
   Options options;
-  CLI::App cli{"Petal Days"};
+  CLI::App cli{game_settings::kName};
   cli.add_option("--data-dir", options.dataDir, "Folder of saves, settings and service data");
   cli.add_option("--seed", options.seed, "Fixes the random sequence");
   cli.add_flag("--headless", options.headless, "No window, no audio device, virtual time");
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (options.script) options.headless = true;
 
-  auto folder = ResolveDataFolder(options.dataDir);
+  auto folder = ResolveDataFolder(options.dataDir, game_settings::kDataFolderName);
   if (!folder) {
     std::cerr << folder.error().message << "\n";
     return 2;

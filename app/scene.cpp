@@ -1,7 +1,11 @@
 // Builds the scene: roots, subsystems in order, the fade image on top, then the links.
 #include "app/scene.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/scene_parts.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -16,6 +20,19 @@ void BuildRoots(Scene& scene) {
 }
 
 // Above every window: the screen-fade image. Off until a fade runs; while on, it takes taps.
+#ifndef NDEBUG
+// A link a manager needs and the scene did not set would fail later, silently or far from its
+// cause: a debug build names every one and stops at once.
+void StopOnUnsetLinks(const Scene& scene) {
+  const std::vector<std::string> unset = UnsetLinks(scene);
+  for (const std::string& line : unset) {
+    Log::Error(line);
+    std::fprintf(stderr, "unset link: %s\n", line.c_str());
+  }
+  if (!unset.empty()) std::abort();
+}
+#endif
+
 void BuildFadeImage(Scene& scene) {
   GameObject* fade = scene.Create("FadeImage", scene.Find("Canvas"));
   fade->transform = RectTransform::Stretch();
@@ -45,6 +62,7 @@ void BuildScene(Scene& scene) {
   BuildShellScene(scene);
   BuildScheduleScene(scene);
   BuildStoryScene(scene);
+  BuildScheduleBoards(scene);
   BuildItemsScene(scene);
   BuildOnlineScene(scene);
   BuildShellOverlays(scene);
@@ -56,4 +74,7 @@ void BuildScene(Scene& scene) {
   LinkStoryScene(scene);
   LinkItemsScene(scene);
   LinkOnlineScene(scene);
+#ifndef NDEBUG
+  StopOnUnsetLinks(scene);
+#endif
 }

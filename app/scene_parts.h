@@ -9,6 +9,8 @@
 void BuildStateScene(Scene& scene);
 void BuildShellScene(Scene& scene);
 void BuildScheduleScene(Scene& scene);
+// What stands over the play-out and the event window: the dialogue log board.
+void BuildScheduleBoards(Scene& scene);
 void BuildStoryScene(Scene& scene);
 void BuildItemsScene(Scene& scene);
 void BuildOnlineScene(Scene& scene);

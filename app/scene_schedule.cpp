@@ -18,6 +18,7 @@
 #include "state/xml_player_schedule_data.h"
 #include "state/xml_schedule_data.h"
 #include "state/xml_schedule_store_data.h"
+#include "ui/character_portrait.h"
 
 // The plan store comes first: the planner's first frame reads the menu through it.
 void BuildScheduleScene(Scene& scene) {
@@ -34,26 +35,29 @@ void BuildScheduleScene(Scene& scene) {
   planner->scheduleDoingWindow = playOut->scheduleDoingPanel;
 }
 
+void BuildScheduleBoards(Scene& scene) {
+  BuildLogBoardView(scene, scene.Find("Canvas"), *scene.FindComponent<LogTest>());
+}
+
 namespace {
 
 // The planner, its popups, the play-out and its log board: what the back key presses over each.
 constexpr BackTargetEntry kScheduleBackTargets[] = {
     {"Canvas/ScheduleInputWindow", "Canvas/ScheduleInputWindow/BackButton"},
     {"Canvas/ScheduleInputWindow/NoticePopup",
-     "Canvas/ScheduleInputWindow/NoticePopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/NoticePopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/StartWarningPopup",
-     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/StartNoticePopup",
-     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/CancelButton"},
+     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/NoButton"},
     {"Canvas/ScheduleInputWindow/OverCostPopup", nullptr},  // both answers start the part
     {"Canvas/ScheduleInputWindow/DeleteStorePopup",
-     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/CancelButton"},
+     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/NoButton"},
     {"Canvas/ScheduleInputWindow/ScheduleInputInformationPopup",
-     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/ScheduleTutorial", "Canvas/ScheduleInputWindow/ScheduleTutorial"},
     {"Canvas/ScheduleDoingWindow", nullptr},  // a part plays to its end
-    {"Canvas/ScheduleDoingWindow/LogPanel",
-     "Canvas/ScheduleDoingWindow/LogPanel/Panel/CloseButton"},
+    {"Canvas/LogPanel", "Canvas/LogPanel/Panel/CloseButton"},
 };
 
 }  // namespace
@@ -93,6 +97,9 @@ void LinkScheduleScene(Scene& scene) {
   playOut->scheM = planner;
   playOut->liveData = live;
   playOut->logBoard = log;
+  playOut->backMainButton = mainM->mainWindow;
+  playOut->speakerLeftImage->sprites = &mainM->figureSprites;
+  playOut->speakerRightImage->sprites = &mainM->figureSprites;
 
   log->dataC = data;
   log->liveData = live;

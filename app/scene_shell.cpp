@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -20,6 +19,7 @@
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
 #include "shell/option_manager.h"
+#include "shell/run_set_up.h"
 #include "shell/save_notices.h"
 #include "shell/shell_views.h"
 #include "shell/sound_manager.h"
@@ -30,14 +30,15 @@
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 
 // Clip names by index: the files in resources/sounds/.
-constexpr std::array<const char*, 9> kMusicClips{"bgm_title",   "bgm_main",    "bgm_schedule",
-                                                 "bgm_theme_0", "bgm_theme_1", "bgm_theme_2",
-                                                 "bgm_theme_3", "bgm_theme_4", "bgm_theme_5"};
-constexpr std::array<const char*, 14> kEffectClips{
+constexpr std::array<const char*, Music::kCount> kMusicClips{
+    "bgm_title",   "bgm_main",    "bgm_schedule", "bgm_theme_0", "bgm_theme_1",
+    "bgm_theme_2", "bgm_theme_3", "bgm_theme_4",  "bgm_theme_5"};
+constexpr std::array<const char*, Effect::kCount> kEffectClips{
     "1_button",      "2_close_01", "3_coin_01", "4_wind bell", "5_open door",
     "6_close door",  "7_wind",     "8_birds",   "9_effect",    "10_restaurant",
     "11_department", "12_effect",  "13_effect", "14_rain"};
@@ -60,11 +61,8 @@ void LinkTitle(Scene& scene, TitleManager& t) {
   t.buttonM = scene.FindComponent<ButtonManager>();
   t.googleM = scene.FindComponent<GoogleManager>();
   t.dataC = scene.FindComponent<DataController>();
-  t.scheDataC = scene.FindComponent<ScheduleDataController>();
-  t.scheM = scene.FindComponent<ScheduleManager>();
-  t.scheDoingM = scene.FindComponent<ScheduleDoingManager>();
   t.mainM = scene.FindComponent<MainManger>();
-  t.endingM = scene.FindComponent<EndingManager>();
+  t.runSetUp = scene.FindComponent<RunSetUp>();
   t.optionButton_Main = t.mainM->optionButton_Main;
   t.b_Money = scene.Find("Canvas/MainWindow/MoneyButton");
   t.b_Cash = scene.Find("Canvas/MainWindow/CashButton");
@@ -96,13 +94,10 @@ void LinkMain(Scene& scene, MainManger& m) {
 
 void LinkOption(Scene& scene, OptionManager& o) {
   o.soundM = scene.FindComponent<SoundManager>();
-  o.buttonM = scene.FindComponent<ButtonManager>();
   o.mainM = scene.FindComponent<MainManger>();
   o.googleM = scene.FindComponent<GoogleManager>();
   o.fadeM = scene.FindComponent<FadeManager>();
   o.titleM = scene.FindComponent<TitleManager>();
-  o.moneyButton = scene.Find("Canvas/MainWindow/MoneyButton");
-  o.cashButton = scene.Find("Canvas/MainWindow/CashButton");
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
   o.couponM = scene.FindComponent<BackEndCoupon>();
   o.noticeM = scene.FindComponent<BackEndNotice>();
@@ -115,7 +110,6 @@ void LinkOption(Scene& scene, OptionManager& o) {
 void LinkEnding(Scene& scene, EndingManager& e) {
   e.dataC = scene.FindComponent<DataController>();
   e.scheDataC = scene.FindComponent<ScheduleDataController>();
-  e.soundM = scene.FindComponent<SoundManager>();
   e.buttonM = scene.FindComponent<ButtonManager>();
   e.googleM = scene.FindComponent<GoogleManager>();
   e.xmlAlbumData = scene.FindComponent<XmlAlbumData>();
@@ -123,6 +117,43 @@ void LinkEnding(Scene& scene, EndingManager& e) {
   e.mainM = scene.FindComponent<MainManger>();
   e.mainWindow = e.mainM->mainWindow;
   e.titleM = scene.FindComponent<TitleManager>();
+  e.runSetUp = scene.FindComponent<RunSetUp>();
+}
+
+// A step that ignores what the manager's call returns.
+template <class M, class R>
+std::function<void()> Call(M* manager, R (M::*call)()) {
+  return [manager, call] { (void)(manager->*call)(); };
+}
+
+// Every manager that holds part of a run, in the order New game clears them and Continue
+// restores them; a subsystem that adds one adds it here.
+void LinkRunSetUp(Scene& scene, RunSetUp& run) {
+  auto* data = scene.FindComponent<DataController>();
+  auto* plans = scene.FindComponent<ScheduleDataController>();
+  auto* planner = scene.FindComponent<ScheduleManager>();
+  auto* playOut = scene.FindComponent<ScheduleDoingManager>();
+  auto* main = scene.FindComponent<MainManger>();
+  auto* ending = scene.FindComponent<EndingManager>();
+  run.steps = {
+      {Call(data, &DataController::ClearDataControllerData),
+       Call(data, &DataController::InitDataControllerData),
+       Call(data, &DataController::SetNextRoundStatusData)},
+      {Call(plans, &ScheduleDataController::ClearScheduleDataControllerData),
+       Call(plans, &ScheduleDataController::InitScheduleDataControllerData),
+       Call(plans, &ScheduleDataController::SetNextRoundScheduleData)},
+      {Call(planner, &ScheduleManager::ClearScheduleMangerData),
+       Call(planner, &ScheduleManager::InitScheduleInputWindow),
+       {}},
+      {Call(playOut, &ScheduleDoingManager::ClearScheduleDoingData),
+       Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
+       {}},
+      {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
+      // A run left on its ending comes back to it; a new run or round has none pending.
+      {Call(ending, &EndingManager::ClearPendingEnding),
+       Call(ending, &EndingManager::ResumePendingEnding),
+       Call(ending, &EndingManager::ClearPendingEnding)},
+  };
 }
 
 }  // namespace
@@ -137,6 +168,7 @@ void BuildShellScene(Scene& scene) {
   auto* tutor = AddManager<TutorialMagager>(scene, "TutorialMagager");
   auto* option = AddManager<OptionManager>(scene, "OptionManager");
   auto* ending = AddManager<EndingManager>(scene, "EndingManager");
+  AddManager<RunSetUp>(scene, "RunSetUp");
 
   BuildTitleView(scene, *title, *exitGame);
   BuildMainView(scene, *main, *tutor);
@@ -157,7 +189,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
     {"Canvas/TitleWindow/StartPopup", "Canvas/TitleWindow/StartPopup/Panel/CloseButton"},
     {"Canvas/TitleWindow/StartWarningPopup", "Canvas/TitleWindow/StartWarningPopup/Panel/NoButton"},
     {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},
-    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"},
+    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/YesButton"},
     {"Canvas/MainWindow/MainTutorial", "Canvas/MainWindow/MainTutorial"},
     {"Canvas/MainWindow/SickWarningPopup", nullptr},  // hospital or home: it must be answered
     {"Canvas/MainWindow/SickOverCostPopup",
@@ -188,6 +220,7 @@ void LinkShellScene(Scene& scene) {
   LinkMain(scene, *scene.FindComponent<MainManger>());
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
+  LinkRunSetUp(scene, *scene.FindComponent<RunSetUp>());
   scene.FindComponent<SaveFailureNotice>()->liveData = scene.FindComponent<PlayerLiveData>();
   NameBackTargets(scene, kShellBackTargets);
 }

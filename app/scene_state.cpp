@@ -4,7 +4,6 @@
 #include "online/google_manager.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
@@ -19,6 +18,7 @@
 #include "state/xml_room_item_data.h"
 #include "state/xml_schedule_data.h"
 #include "state/xml_schedule_store_data.h"
+#include "ui/ui_helpers.h"
 
 // The content tables and save classes come before the live record and DataController, so what
 // they hold is loaded by the time anything reads it.

@@ -8,6 +8,7 @@
 
 #include "online/achievement_table.h"
 #include "online/online_views.h"
+#include "platform/links.h"
 #include "platform/ui.h"
 
 namespace {
@@ -50,3 +51,5 @@ void AchievementBoard::Show(const std::vector<AchievementState>& states) {
 void AchievementBoard::Close() {
   if (window != nullptr) window->SetActive(false);
 }
+
+void AchievementBoard::DeclareLinks(LinkList& links) const { links.Required({{"window", window}}); }

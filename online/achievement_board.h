@@ -13,6 +13,7 @@ class AchievementBoard : public Component {
   GameObject* window = nullptr;
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
   // Shows the board with the given states (those the service does not list count as locked).
   void Show(const std::vector<AchievementState>& states);
   void Close();

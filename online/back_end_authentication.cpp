@@ -11,6 +11,7 @@
 #include "online/back_end_game_info_test.h"
 #include "online/backend_reply_log.h"
 #include "platform/files.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 #include "platform/ui.h"
@@ -93,6 +94,14 @@ void BackEndAuthentication::OnClickLogOut() {
   BackendReply reply = backend->Logout();
   LoginChanged(reply.success);
   LogReply(reply, {"로그아웃되어 token 이 삭제됩니다.", {}, kCommonSpaced});
+}
+
+void BackEndAuthentication::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend},
+                  {"backEndGameInfoTest", backEndGameInfoTest},
+                  {"idInput", idInput},
+                  {"paInput", paInput},
+                  {"reasonInput", reasonInput}});
 }
 
 #endif  // NDEBUG

@@ -10,10 +10,12 @@
 
 class BackEndGameInfoTest;
 class BackendClient;
+class LinkList;
 class InputField;
 
 class BackEndAuthentication : public Component {
  public:
+  void DeclareLinks(LinkList& links) const override;
   // Links, set in the scene.
   BackendClient* backend = nullptr;
   // Told when a handler changed who is logged in: its row is another account's from then on.

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "online/backend_reply_log.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 #include "platform/ui.h"
@@ -69,3 +70,7 @@ void BackEndCoupon::OnClickCouponList() {
   Log::Infof("total coupon count: {}", count);
 }
 #endif
+
+void BackEndCoupon::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}, {"couponNum", couponNum}});
+}

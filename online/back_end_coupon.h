@@ -8,10 +8,12 @@
 #include "platform/object.h"
 
 class BackendClient;
+class LinkList;
 class InputField;
 
 class BackEndCoupon : public Component {
  public:
+  void DeclareLinks(LinkList& links) const override;
   // Links, set in the scene.
   BackendClient* backend = nullptr;
   InputField* couponNum = nullptr;

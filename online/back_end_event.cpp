@@ -7,6 +7,7 @@
 
 #include "online/backend_reply_log.h"
 #include "online/picture_download.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services/backend_client.h"
@@ -110,4 +111,8 @@ void BackEndEvent::ShowEventContent(const std::string& sprite) {
 
 void BackEndEvent::CloseEventPopup() {
   if (eventPop != nullptr) eventPop->SetActive(false);
+}
+
+void BackEndEvent::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}, {"downloads", downloads}, {"eventPop", eventPop}});
 }

@@ -11,10 +11,12 @@
 #include "platform/routine.h"
 
 class BackendClient;
+class LinkList;
 class Downloads;
 
 class BackEndEvent : public Component {
  public:
+  void DeclareLinks(LinkList& links) const override;
   // Links, set in the scene. The popup has "PopUpImageObject" (with an image "Image") and
   // "ContentObject" (with the image "Image", a label among the descendants of "Content", and
   // labels on "Title", "StartDate" and "EndDate").

@@ -5,6 +5,7 @@
 
 #include "online/back_end_game_info_test.h"
 #include "online/backend_reply_log.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 #include "platform/services/games_service.h"
@@ -88,6 +89,11 @@ void BackEndFederationAuth::LoadCloudRow() {
 
 void BackEndFederationAuth::OnApplicationQuit() {
   if (games != nullptr && games->IsAuthenticated()) games->SignOut();
+}
+
+void BackEndFederationAuth::DeclareLinks(LinkList& links) const {
+  links.Required(
+      {{"backend", backend}, {"games", games}, {"backEndGameInfoTest", backEndGameInfoTest}});
 }
 
 #ifndef NDEBUG

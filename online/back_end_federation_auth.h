@@ -18,6 +18,7 @@ class BackEndFederationAuth : public Component {
   BackEndGameInfoTest* backEndGameInfoTest = nullptr;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
   void OnApplicationQuit() override;
 
   // Starts the games-service sign-in unless the player is signed in already.

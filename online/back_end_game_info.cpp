@@ -6,6 +6,7 @@
 #include "online/back_end_game_info_test.h"
 #include "online/backend_reply_log.h"
 #include "online/table_demo.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -107,6 +108,10 @@ void BackEndGameInfo::OnClickGameInfoUpdate() {
 
 void BackEndGameInfo::OnClickGameInfoDelete() {
   if (backend != nullptr) DeleteCustomRow(*backend, deleteKey);
+}
+
+void BackEndGameInfo::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}, {"rowKeys", rowKeys}});
 }
 
 #endif  // NDEBUG

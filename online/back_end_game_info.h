@@ -12,9 +12,11 @@
 
 class BackEndGameInfoTest;
 class BackendClient;
+class LinkList;
 
 class BackEndGameInfo : public Component {
  public:
+  void DeclareLinks(LinkList& links) const override;
   // Links, set in the scene (the row-key look-up is BackEndGameInfoTest's; it reads only).
   BackendClient* backend = nullptr;
   BackEndGameInfoTest* rowKeys = nullptr;

@@ -10,6 +10,7 @@
 
 #include "online/backend_reply_log.h"
 #include "platform/formats.h"
+#include "platform/links.h"
 #include "platform/log.h"
 
 using namespace backend_log;
@@ -202,3 +203,7 @@ BackEndGameInfoTest::RowLookup BackEndGameInfoTest::FindRow(const std::string& t
 }
 
 void BackEndGameInfoTest::CheckError(const BackendReply& reply) { backend_log::CheckError(reply); }
+
+void BackEndGameInfoTest::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}});
+}

@@ -18,6 +18,7 @@ class BackEndGameInfoTest : public Component {
  public:
   // Link, set in the scene.
   BackendClient* backend = nullptr;
+  void DeclareLinks(LinkList& links) const override;
 
   int player_Cash = 0;
   int player_Hint = 0;

@@ -7,9 +7,11 @@
 #include "platform/object.h"
 
 class BackendClient;
+class LinkList;
 
 class BackEndGetUserInfo : public Component {
  public:
+  void DeclareLinks(LinkList& links) const override;
   BackendClient* backend = nullptr;  // link, set in the scene
 
   void OnClickGetUserInfo();

@@ -2,6 +2,7 @@
 #include "online/back_end_initialize.h"
 
 #include "online/back_end_notice.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 
@@ -21,4 +22,8 @@ void BackEndInitialize::Update() {
   if (!isInitialize) return;
   isInitialize = false;
   if (auto* notice = GetComponent<BackEndNotice>()) notice->TempNotice();
+}
+
+void BackEndInitialize::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}});
 }

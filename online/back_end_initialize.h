@@ -15,5 +15,6 @@ class BackEndInitialize : public Component {
   bool isInitialize = false;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
   void Update() override;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "online/backend_reply_log.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 #include "platform/ui.h"
@@ -77,6 +78,10 @@ void BackEndNickname::OnClickUpdateName() {
   if (!CheckNickname()) return Log::Warn(kRefused);
   LogReply(backend->UpdateNickname(nickNameInput != nullptr ? nickNameInput->text : ""),
            {"닉네임 변경 완료", kNicknameFailures, kCommonError, Detail::ErrorCode});
+}
+
+void BackEndNickname::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}, {"nickNameInput", nickNameInput}});
 }
 
 #endif  // NDEBUG

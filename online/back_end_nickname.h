@@ -9,10 +9,12 @@
 #include "platform/object.h"
 
 class BackendClient;
+class LinkList;
 class InputField;
 
 class BackEndNickname : public Component {
  public:
+  void DeclareLinks(LinkList& links) const override;
   // Links, set in the scene.
   BackendClient* backend = nullptr;
   InputField* nickNameInput = nullptr;

@@ -7,6 +7,7 @@
 #include "online/backend_reply_log.h"
 #include "online/picture_download.h"
 #include "platform/application.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services/backend_client.h"
@@ -122,4 +123,11 @@ Routine BackEndNotice::WWWImageDown(std::string url) {
 
 void BackEndNotice::CloseNoticePopup() {
   if (noticePop != nullptr) noticePop->SetActive(false);
+}
+
+void BackEndNotice::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend},
+                  {"downloads", downloads},
+                  {"tmpNoticePop", tmpNoticePop},
+                  {"noticePop", noticePop}});
 }

@@ -25,6 +25,7 @@ class BackEndNotice : public Component {
   // key of the notice OnClickNoticeOne asks for.
   std::string imageHost;
   std::string noticeKey;
+  void DeclareLinks(LinkList& links) const override;
 
   void TempNotice();
   void OnClickNoticeList();

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "online/backend_reply_log.h"
+#include "platform/links.h"
 #include "platform/services/backend_client.h"
 #include "platform/ui.h"
 
@@ -42,6 +43,14 @@ void BackEndPasswordUpdate::OnClickUpdatePassword() {
   if (backend == nullptr) return;
   LogReply(backend->UpdatePassword(TextOf(oldPaInput), TextOf(newPaInput)),
            {"비밀번호 변경 완료!", kUpdateFailures, kCommonError, Detail::ErrorCode});
+}
+
+void BackEndPasswordUpdate::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend},
+                  {"emailInput", emailInput},
+                  {"idInput", idInput},
+                  {"oldPaInput", oldPaInput},
+                  {"newPaInput", newPaInput}});
 }
 
 #endif  // NDEBUG

@@ -7,10 +7,12 @@
 #include "platform/object.h"
 
 class BackendClient;
+class LinkList;
 class InputField;
 
 class BackEndPasswordUpdate : public Component {
  public:
+  void DeclareLinks(LinkList& links) const override;
   // Links, set in the scene.
   BackendClient* backend = nullptr;
   InputField* emailInput = nullptr;

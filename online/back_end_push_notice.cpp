@@ -3,6 +3,7 @@
 
 #include "online/back_end_push_notice.h"
 
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 
@@ -16,6 +17,10 @@ void BackEndPushNotice::OnClickPushNotice() {
   }
   isPush = turnOn;
   Log::Info(turnOn ? "푸쉬 On 완료" : "푸쉬 Off 완료");
+}
+
+void BackEndPushNotice::DeclareLinks(LinkList& links) const {
+  links.Required({{"backend", backend}});
 }
 
 #endif  // NDEBUG

@@ -7,9 +7,11 @@
 #include "platform/object.h"
 
 class BackendClient;
+class LinkList;
 
 class BackEndPushNotice : public Component {
  public:
+  void DeclareLinks(LinkList& links) const override;
   BackendClient* backend = nullptr;  // link, set in the scene
 
   // Whether push notification is on, as this component last set it.

@@ -3,6 +3,7 @@
 
 #include "online/back_end_token.h"
 
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 
@@ -15,5 +16,7 @@ bool BackEndToken::OnClickIsTokenAlive() {
 }
 
 void BackEndToken::OnClickIsTokenAlive2() { Log::Info(OnClickIsTokenAlive() ? "True" : "False"); }
+
+void BackEndToken::DeclareLinks(LinkList& links) const { links.Required({{"backend", backend}}); }
 
 #endif  // NDEBUG

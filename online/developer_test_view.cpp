@@ -20,7 +20,7 @@
 #include "online/online_views.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "online/achievement_table.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/games_service.h"
 
@@ -116,3 +117,5 @@ void GoogleManager::UnlockAchievement_59() { Report(59); }
 void GoogleManager::UnlockAchievement_60() { Report(60); }
 void GoogleManager::UnlockAchievement_61() { Report(61); }
 void GoogleManager::UnlockAchievement_62() { Report(62); }
+
+void GoogleManager::DeclareLinks(LinkList& links) const { links.Required({{"games", games}}); }

@@ -10,6 +10,7 @@ class GoogleManager : public Component {
  public:
   // Link, set in the scene.
   GamesService* games = nullptr;
+  void DeclareLinks(LinkList& links) const override;
 
   // The new-game achievement: its result is logged, then every state is dumped.
   void UnlockAchievement();

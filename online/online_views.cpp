@@ -7,7 +7,7 @@
 #include "online/back_end_notice.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kAppFolder = "petaldays";
 
 // An environment variable's value, or nullopt when it is unset or empty.
 std::optional<std::string> Env(const char* name) {
@@ -20,20 +19,21 @@ std::optional<std::string> Env(const char* name) {
   return std::string(value);
 }
 
-std::expected<fs::path, Error> DefaultFolder() {
+std::expected<fs::path, Error> DefaultFolder(std::string_view folderName) {
   // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
   if (auto xdg = Env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) {
-    return fs::path(*xdg) / kAppFolder;
+    return fs::path(*xdg) / folderName;
   }
-  if (auto home = Env("HOME")) return fs::path(*home) / ".local" / "share" / kAppFolder;
+  if (auto home = Env("HOME")) return fs::path(*home) / ".local" / "share" / folderName;
   return Fail("no data folder: neither --data-dir, XDG_DATA_HOME nor HOME is set");
 }
 }  // namespace
 
 void RestrictNewFilesToOwner() { ::umask(S_IRWXG | S_IRWXO); }
 
-std::expected<fs::path, Error> ResolveDataFolder(const std::optional<fs::path>& option) {
-  auto folder = option ? std::expected<fs::path, Error>(*option) : DefaultFolder();
+std::expected<fs::path, Error> ResolveDataFolder(const std::optional<fs::path>& option,
+                                                 std::string_view folderName) {
+  auto folder = option ? std::expected<fs::path, Error>(*option) : DefaultFolder(folderName);
   if (!folder) return folder;
   std::error_code ec;
   fs::create_directories(*folder, ec);

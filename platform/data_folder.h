@@ -4,6 +4,7 @@
 #include <expected>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/error.h"
 
@@ -12,7 +13,7 @@
 // Called before anything in the data folder is opened.
 void RestrictNewFilesToOwner();
 
-// The --data-dir option if given, else $XDG_DATA_HOME/petaldays, else
-// ~/.local/share/petaldays. Creates the folder.
+// The --data-dir option if given, else $XDG_DATA_HOME/NAME, else ~/.local/share/NAME, with the
+// application's folder name. Creates the folder.
 std::expected<std::filesystem::path, Error> ResolveDataFolder(
-    const std::optional<std::filesystem::path>& option);
+    const std::optional<std::filesystem::path>& option, std::string_view folderName);

@@ -73,6 +73,12 @@ std::optional<LocalTime> ParseTimestamp(std::string_view text) {
   return *midnight + std::chrono::hours(h) + std::chrono::minutes(m) + std::chrono::seconds(s);
 }
 
+int CharacterCount(std::string_view utf8) {
+  int count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
   if (text.empty()) return std::nullopt;
   int value = 0;

@@ -23,3 +23,5 @@ std::optional<LocalTime> ParseTimestamp(std::string_view text);
 std::optional<LocalTime> ParseDayStamp(std::string_view text);
 // A decimal int32 with an optional leading '-': no spaces, no '+', no overflow.
 std::optional<int> ParseInt(std::string_view text);
+// How many characters (code points) UTF-8 text holds, as a player counts them.
+int CharacterCount(std::string_view utf8);

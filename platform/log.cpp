@@ -28,7 +28,7 @@ LogState& State() {
 }
 
 std::shared_ptr<spdlog::logger> MakeLogger(std::vector<spdlog::sink_ptr> sinks) {
-  auto logger = std::make_shared<spdlog::logger>("petaldays", sinks.begin(), sinks.end());
+  auto logger = std::make_shared<spdlog::logger>("debug", sinks.begin(), sinks.end());
   logger->set_pattern(kPattern);
   logger->set_level(spdlog::level::debug);
   // Every line reaches the file at once, so a crash or a kill keeps the lines before it.

@@ -16,6 +16,7 @@
 
 class Scene;
 class GameObject;
+class LinkList;
 class Settings;
 class Clock;
 class Random;
@@ -71,6 +72,9 @@ class Component {
   virtual void OnLayout() {}
   // A copy for Instantiate; components that cannot be copied return null and are left out.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // The link fields the scene sets on this component, for the check that runs once they are
+  // set (platform/links.h). Components without links declare nothing.
+  virtual void DeclareLinks(LinkList& /*links*/) const {}
 
   bool isActiveAndEnabled() const;
   Scene& scene() const;

@@ -29,6 +29,7 @@ Platform::Platform(const PlatformOptions& options)
       random(options.seed),
       audio(AudioDevice::Create(options.headless, resources)) {
   if (auto aside = settings.SetAsideAs()) NoteSetAside(*aside);
+  for (const FontFamily& family : options.fonts) text.AddFamily(family);
 }
 
 void Platform::NoteSetAside(const std::filesystem::path& aside) {

@@ -19,6 +19,8 @@
 struct PlatformOptions {
   std::filesystem::path dataFolder;
   std::filesystem::path resourcesRoot;
+  // The text engine's families, the first its default face.
+  std::vector<FontFamily> fonts;
   std::optional<uint64_t> seed;
   bool headless = false;
 };

@@ -16,28 +16,9 @@
 
 namespace {
 
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/nanum/";
-
-struct FontFamily {
-  std::string_view name;
-  const char* regularFile;
-  const char* boldFile;
-};
-// The first family is the default for names we do not know.
-constexpr std::array<FontFamily, 2> kFamilies{{
-    {"NanumBarunGothic", "NanumBarunGothic.ttf", "NanumBarunGothicBold.ttf"},
-    {"NanumGothic", "NanumGothic.ttf", "NanumGothicBold.ttf"},
-}};
-
 // Finished layouts kept before the cache starts over; far more than one screen's labels.
 constexpr size_t kMaxLayouts = 4096;
 constexpr char32_t kReplacement = 0xFFFD;
-
-size_t FamilyIndex(std::string_view name) {
-  for (size_t i = 0; i < kFamilies.size(); ++i)
-    if (kFamilies[i].name == name) return i;
-  return 0;
-}
 
 uint32_t FontKey(size_t family, bool bold, int size) {
   return static_cast<uint32_t>(((family * 2 + (bold ? 1 : 0)) << 16) | (size & 0xffff));
@@ -80,11 +61,14 @@ struct Cell {
 
 struct TextEngine::Impl {
   bool ready = false;
+  std::vector<FontFamily> families;  // the first is the default face
   std::unordered_map<uint32_t, TTF_Font*> fonts;
   std::unordered_set<std::string> missingFiles;
   std::unordered_map<uint64_t, float> advances;  // FontKey << 32 | code point
   std::unordered_map<std::string, TextLayout> layouts;
 
+  // The family of a font name; the default face (0) for a name not added.
+  size_t FamilyIndex(std::string_view name) const;
   TTF_Font* Font(size_t family, bool bold, int size);
   float Advance(TTF_Font* font, uint32_t fontKey, char32_t cp);
   TextLayout Build(std::string_view text, const TextStyle& style, float boxWidth);
@@ -92,12 +76,18 @@ struct TextEngine::Impl {
                         size_t family, TTF_Font* baseFont);
 };
 
+size_t TextEngine::Impl::FamilyIndex(std::string_view name) const {
+  for (size_t i = 0; i < families.size(); ++i)
+    if (families[i].name == name) return i;
+  return 0;
+}
+
 TTF_Font* TextEngine::Impl::Font(size_t family, bool bold, int size) {
-  if (!ready || size <= 0) return nullptr;
+  if (!ready || size <= 0 || family >= families.size()) return nullptr;
   uint32_t key = FontKey(family, bold, size);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  std::string file = std::string(kFontFolder) +
-                     (bold ? kFamilies[family].boldFile : kFamilies[family].regularFile);
+  const std::string file =
+      (bold ? families[family].boldFile : families[family].regularFile).string();
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
   if (font == nullptr) {
     if (missingFiles.insert(file).second)
@@ -174,7 +164,7 @@ class LineBuilder {
 TextLayout TextEngine::Impl::Build(std::string_view text, const TextStyle& style, float boxWidth) {
   TextLayout layout;
   size_t family = FamilyIndex(style.font);
-  layout.font = kFamilies[family].name;
+  if (family < families.size()) layout.font = families[family].name;
   const Color white{1, 1, 1, 1};
   std::vector<TextSpan> spans =
       style.richText ? ParseRichText(text, white, style.size, style.bold)
@@ -282,11 +272,16 @@ Vec2 TextEngine::Measure(std::string_view text, const TextStyle& style, float bo
 
 SDL_Surface* TextEngine::RenderRun(std::string_view font, int pixelSize, bool bold,
                                    std::string_view text, const SDL_Color& color) {
-  TTF_Font* f = impl_->Font(FamilyIndex(font), bold, pixelSize);
+  TTF_Font* f = impl_->Font(impl_->FamilyIndex(font), bold, pixelSize);
   if (f == nullptr || text.empty()) return nullptr;
   return TTF_RenderUTF8_Blended(f, std::string(text).c_str(), color);
 }
 
 bool TextEngine::HasFont(std::string_view font) const {
-  return impl_->Font(FamilyIndex(font), false, TextStyle{}.size) != nullptr;
+  return impl_->Font(impl_->FamilyIndex(font), false, TextStyle{}.size) != nullptr;
+}
+
+void TextEngine::AddFamily(FontFamily family) {
+  impl_->layouts.clear();
+  impl_->families.push_back(std::move(family));
 }

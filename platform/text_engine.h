@@ -1,7 +1,8 @@
-// Fonts (SDL2_ttf with the Nanum faces), text layout with wrapping and alignment, and measuring.
-// Works headless: no window or renderer is needed to lay out text.
+// Fonts (SDL2_ttf, the families the game adds), text layout with wrapping and alignment, and
+// measuring. Works headless: no window or renderer is needed to lay out text.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,10 +25,17 @@ enum class TextAnchor {
   LowerRight
 };
 
+// A font family by name: its regular and bold faces as font files.
+struct FontFamily {
+  std::string name;
+  std::filesystem::path regularFile;
+  std::filesystem::path boldFile;
+};
+
 struct TextStyle {
-  std::string font = "NanumBarunGothic";  // or "NanumGothic"
-  int size = 30;                          // canvas units (the canvas is 720 x 1280)
-  Color color = Color::Rgb(0x4a2c40);     // deep plum
+  std::string font;             // a family added to the engine; empty: the default face
+  int size = 24;                // canvas units (the canvas is 720 x 1280)
+  Color color = Color::Rgb(0);  // black
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;  // wrap at the box width (Korean may break between syllables; spaces first)
   bool richText = true;
@@ -84,6 +92,9 @@ class TextEngine {
   SDL_Surface* RenderRun(std::string_view font, int pixelSize, bool bold, std::string_view text,
                          const SDL_Color& color);
   bool HasFont(std::string_view font) const;
+  // Adds a family that styles name; the first one added is the default face, also for names
+  // the engine does not know. Without any, text lays out empty.
+  void AddFamily(FontFamily family);
 
  private:
   struct Impl;

@@ -24,9 +24,9 @@ class Image : public Cloneable<Image> {
 class Text : public Cloneable<Text> {
  public:
   std::string text;
-  std::string font = "NanumBarunGothic";
-  int fontSize = 30;
-  Color color = Color::Rgb(0x4a2c40);
+  std::string font;  // empty: the text engine's default face
+  int fontSize = 24;
+  Color color = Color::Rgb(0);
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;
   bool richText = true;
@@ -55,8 +55,8 @@ class InputField : public Cloneable<InputField> {
   std::string placeholder;
   int characterLimit = 0;  // in characters (UTF-8 code points); 0 = no limit
   bool password = false;   // shown as dots
-  int fontSize = 30;
-  Color textColor = Color::Rgb(0x4a2c40);
+  int fontSize = 24;
+  Color textColor = Color::Rgb(0);
   bool interactable = true;
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
@@ -80,8 +80,8 @@ class Slider : public Cloneable<Slider> {
   float minValue = 0;
   float maxValue = 1;
   Event<float> onValueChanged;
-  Color trackColor = Color::Rgb(0xe8d5d0);
-  Color fillColor = Color::Rgb(0xd98ca0);
+  Color trackColor = Color::Rgb(0xd0d0d0);
+  Color fillColor = Color::Rgb(0x808080);
   Color handleColor = Color::Rgb(0xffffff);
 
   float value() const { return value_; }
@@ -98,8 +98,8 @@ class Scrollbar : public Cloneable<Scrollbar> {
  public:
   float size = 1;
   Event<float> onValueChanged;
-  Color trackColor = Color::Rgb(0xefe3dc);
-  Color handleColor = Color::Rgb(0xc9a3b0);
+  Color trackColor = Color::Rgb(0xe0e0e0);
+  Color handleColor = Color::Rgb(0xa0a0a0);
 
   float value() const { return value_; }
   void SetValue(float v);

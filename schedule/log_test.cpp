@@ -3,12 +3,13 @@
 
 #include <algorithm>
 
+#include "platform/links.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ void LogTest::Awake() {
                         {}});
 }
 
-void LogTest::Start() { playerName = settings().GetString("PlayerName", ""); }
-
 void LogTest::RestoreLogBoard() {
   ClearLogBoard();
   std::optional<pugi::xml_node> section =
@@ -43,9 +42,8 @@ void LogTest::RestoreLogBoard() {
 }
 
 void LogTest::SetLogBoardData(std::string_view _name, std::string_view _dialouge) {
-  // The heroine's name can change during a run (a new game's name input): ask for it each time.
-  if (dataC != nullptr) playerName = dataC->GetPlayerName();
-  GameObject* templateObject = _name == playerName ? logObject_Other : logObject_Main;
+  // Her name can change during a run (a new game's name input): it is asked for each time.
+  GameObject* templateObject = _name == dataC->GetPlayerName() ? logObject_Other : logObject_Main;
   if (content == nullptr || templateObject == nullptr) return;
   GameObject* bubble = scene().Instantiate(templateObject, content);
   bubble->SetActive(true);
@@ -83,4 +81,15 @@ void LogTest::ClearLogBoard() {
 void LogTest::SetContentHeight(int height) {
   contentHeight = height;
   if (content != nullptr) content->transform.sizeDelta.y = static_cast<float>(height);
+}
+
+void LogTest::DeclareLinks(LinkList& links) const {
+  links.Required({{"dataC", dataC},
+                  {"liveData", liveData},
+                  {"logPanel", logPanel},
+                  {"content", content},
+                  {"scrollRect", scrollRect},
+                  {"scrollbarVertical", scrollbarVertical},
+                  {"logObject_Main", logObject_Main},
+                  {"logObject_Other", logObject_Other}});
 }

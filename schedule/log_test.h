@@ -25,7 +25,7 @@ class LogTest : public Component {
   static constexpr const char* kLiveSection = "LogTest";
 
   // Set in the scene.
-  DataController* dataC = nullptr;  // the heroine's current name
+  DataController* dataC = nullptr;  // the heroine's name, as she has it now
   PlayerLiveData* liveData = nullptr;
   GameObject* logPanel = nullptr;
   GameObject* content = nullptr;
@@ -37,12 +37,11 @@ class LogTest : public Component {
   std::vector<GameObject*> logList;
   // What each bubble says: the name and the line.
   std::vector<std::pair<std::string, std::string>> logLines;
-  std::string playerName;
   int contentHeight = kBaseHeight;
   int logCount = 0;
 
   void Awake() override;
-  void Start() override;
+  void DeclareLinks(LinkList& links) const override;
 
   void SetLogBoardData(std::string_view _name, std::string_view _dialouge);
   // Continue: the board as the record left it.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "state/data_controller.h"
@@ -186,4 +187,12 @@ void ScheduleDataController::DeriveLiveSection(pugi::xml_node section) {
     const char* key = schedule::kPlanKeys[static_cast<size_t>(i)];
     settings().SetString(key, section.attribute(key).as_string());
   }
+}
+
+void ScheduleDataController::DeclareLinks(LinkList& links) const {
+  links.Required({{"dataC", dataC},
+                  {"xmlScheData", xmlScheData},
+                  {"xmlScheStoreData", xmlScheStoreData},
+                  {"xmlPlayScheData", xmlPlayScheData},
+                  {"liveData", liveData}});
 }

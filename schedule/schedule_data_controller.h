@@ -52,6 +52,7 @@ class ScheduleDataController : public Component {
   PlayerScheduleData inputData;
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
 
   // The activity menu and the shop list (the read-only content tables), empty until loaded.
   const std::vector<ScheduleMenuData>& scheMenuData() const;

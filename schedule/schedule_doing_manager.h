@@ -13,12 +13,12 @@
 #include <pugixml.hpp>
 
 #include "platform/object.h"
-#include "platform/routine.h"
 #include "schedule/activity_codes.h"
-#include "state/heroine_name.h"
+#include "schedule/outcome_rules.h"
 
-class Button;
+class CharacterPortrait;
 class DataController;
+class DialogueBox;
 class EventManager;
 class FadeManager;
 class GoogleManager;
@@ -30,19 +30,15 @@ class PlayerLiveData;
 class ScheduleDataController;
 class ScheduleManager;
 class SoundManager;
-class Text;
 struct ScheduleMenuData;
 
 class ScheduleDoingManager : public Component {
  public:
-  // The status values a job's success ratio reads.
-  struct JobStatus {
-    int str = 0, men = 0, dex = 0, spe = 0, cha = 0, sen = 0, pop = 0;
-    int sick = 0;
-  };
-  // Affection needed for a character's regular events 0-14.
-  static constexpr std::array<int, 15> kEventThresholds{5,   30,  60,  90,  130, 170, 210, 260,
-                                                        320, 370, 430, 490, 550, 620, 700};
+  // The heroine's faces for activities: after a job's failure, otherwise, after a lesson's big
+  // success (entries of charFaceByPtj).
+  static constexpr int kFaceJobFailure = 0;
+  static constexpr int kFaceNormal = 1;
+  static constexpr int kFaceBigSuccess = 2;
 
   // Links, set in the scene.
   GoogleManager* googleM = nullptr;
@@ -60,21 +56,19 @@ class ScheduleDoingManager : public Component {
   GameObject* scheduleDoingPanel = nullptr;
   GameObject* eventWindow = nullptr;  // null until the event interpreter exists
   LogTest* logBoard = nullptr;
-  Text* characterName = nullptr;
   GameObject* scheduleTime = nullptr;  // its first text is the time label
-  Text* characterDialouge = nullptr;
+  DialogueBox* dialogueBox = nullptr;  // the name plate, the line and the next button
   Image* backgroundImage = nullptr;
   GameObject* myRoomBaseImage = nullptr;
-  GameObject* speakerLeftImage = nullptr;   // body, face, clothes, fourth layer
-  GameObject* speakerRightImage = nullptr;  // base, face, clothes, hair
-  Button* nextDialougeButton = nullptr;
-  GameObject* increaseMoney = nullptr;  // its first text is the amount
+  CharacterPortrait* speakerLeftImage = nullptr;   // the shop's character
+  CharacterPortrait* speakerRightImage = nullptr;  // the heroine
+  GameObject* increaseMoney = nullptr;             // its first text is the amount
   GameObject* statusDisplayObj = nullptr;
+  // The main screen the play-out hands back to when a part ends.
   GameObject* backMainButton = nullptr;
   std::array<std::string, 21> bgi_sprite{};
-  // The heroine's faces for activities (job failure, normal, big success); empty until their art
-  // exists, the standing picture carries a face.
-  std::array<std::string, 3> charFaceByPtj{};
+  // The heroine's face numbers for activities, by kFace...
+  std::array<int, 3> charFaceByPtj{};
 
   // The play position and the slot's data.
   int currentSche = 0;  // 0-14
@@ -92,9 +86,9 @@ class ScheduleDoingManager : public Component {
   bool eventOn = false;
   int eventOnSche = 0;
   bool skipMode = false;
-  std::string playerName{heroine::kScriptName};
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
   void Start() override;
 
   // One step of the current slot (the next-dialogue button, quick mode, the planner's start,
@@ -102,29 +96,21 @@ class ScheduleDoingManager : public Component {
   void SetDisplay();
   // The button's handler: ignored while a part change or an event is under way.
   void OnClickNextDialouge();
-  void SetPlayerNameInSchedule(std::string_view _name);
   void InitScheduleDoingManagerData();
   // The main screen's schedule button while a part is under way.
   void ResumePart();
   void ClearScheduleDoingData();
   void SetBackgroundImage();
 
-  // Outcome rules.
+  // The slot's set-up by the outcome rules (schedule/outcome_rules.h): its outcome, lines and
+  // pictures, the shop's affection and events.
   void SetScheduleDoingData();
-  static float GetSuccessRatio(const ScheduleMenuData& row, const JobStatus& status);
   float GetSuccessRatio(std::string_view _scheCode) const;
-  // One job outcome draw (`draw` is uniform 1-99): 70, 100 or 150.
-  static int IncomePercentFor(float _successRatio, int draw);
   int GetIncomePercent(float _successRatio);
+  // Queues character c's next event when none is queued, and tests the queued event (possibly
+  // another character's) on this slot with character c's affection.
   void EventOccurCheckFunc(int _eventCharNum);
-  // The arming test of a selected event (`next` its half of the day, `num` its number, -1 when
-  // none) on `slot`, with the tested character's affection: the new `eventOn`, or nullopt when it
-  // stays as it is. A first queued date of the tested character disarms.
-  static std::optional<bool> EventArming(int next, int num, int slot, int affection,
-                                         bool firstDateIsCharacter);
   void UnlockScheduleAchievementFunc(std::string_view _scheCode);
-  // The two achievement numbers of an activity code, {0, 0} for codes without any.
-  static std::array<int, 2> ScheduleAchievements(std::string_view code);
   void InitCount();
   static std::string GetDayAndTime(int _curSche);
 
@@ -138,23 +124,24 @@ class ScheduleDoingManager : public Component {
   void Step3();
   void ShowSpeakerLine();
   void ShowHeroineLine();
+  void Say(const std::string& name, const std::string& line);
   void ShowPictures(bool left, bool right);
-  void ShowLeftCharacter(int wardrobe);
+  void ShowPortrait(CharacterPortrait* portrait, int figure, int face);
   void ShopAffection(int character);
   void SetLines(int row, schedule::Outcome outcome);
   void MarkSlot(schedule::Outcome outcome);
   void PlayShift();
   void FallBackToHomeRest();
-  void PlayLesson(const ScheduleMenuData* row);
+  void PlayLesson();
   void PlayJob();
-  void PlayFreeTime(const ScheduleMenuData* row);
+  void PlayFreeTime();
   void PlayDate();
   void ShowIncomeBadge(int amount);
   void FinishSlot();
-  void StartTriple(Routine work);
-  Routine EndWeekdaySchedule();
-  Routine EndWeekendSchedule();
-  Routine StartEvent();
+  // The end of a part and the start of an event, each on the black screen of its fade triple.
+  void EndWeekdaySchedule();
+  void EndWeekendSchedule();
+  void StartEvent();
   // Whether an armed event can take the screen: an event window and a selected script.
   bool CanPlayEvent() const;
   void ShowMainAgain();
@@ -164,4 +151,8 @@ class ScheduleDoingManager : public Component {
 
   bool transition_ = false;       // an end-of-part routine or event start is under way
   bool waitingForEvent_ = false;  // the event window has the screen until it hands back
+  // The slot's menu row, looked up once when the slot is set up; null for a date.
+  const ScheduleMenuData* row_ = nullptr;
+  int leftFigure_ = 0;   // the figure a shift shows on the left
+  int heroineFace_ = 0;  // the entry of charFaceByPtj the heroine shows
 };

@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 
 #include "platform/formats.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "shell/button_manager.h"
@@ -16,10 +16,10 @@
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 
-constexpr int kMusicPlayOut = 2;
 constexpr int kFirstMenuRow = 4;  // rows 4-21: six lessons, six jobs, six outings
 constexpr int kLastMenuRow = 21;
 
@@ -357,14 +357,10 @@ void ScheduleManager::OpenScheduleInputInformationPopup() {
 
 void ScheduleManager::StartPart() {
   if (starting_ || isDoingSchedule == 1 || !PartFilled()) return;
-  starting_ = true;
-  if (fadeM != nullptr) StartRoutine(fadeM->CoFadeIn());
-  StartRoutine(StartScheduleFunc());
-  if (fadeM != nullptr) StartRoutine(fadeM->CoFadeOut());
+  fadeM->SwapOnBlack(*this, starting_, [this] { StartScheduleFunc(); });
 }
 
-Routine ScheduleManager::StartScheduleFunc() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
+void ScheduleManager::StartScheduleFunc() {
   if (soundM != nullptr) soundM->StopBackgroundSound();
   SetShceduleData();
   // The part is under way before its first slot is drawn: a quit now continues in the play-out.
@@ -372,8 +368,7 @@ Routine ScheduleManager::StartScheduleFunc() {
   if (scheDoingM != nullptr) scheDoingM->SetDisplay();
   UiHelpers::SetActive(scheduleDoingWindow, true);
   UiHelpers::SetActive(scheduleInputWindow, false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMusicPlayOut);
-  starting_ = false;
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kPlayOut);
 }
 
 void ScheduleManager::SetShceduleData() {
@@ -401,4 +396,34 @@ void ScheduleManager::RenderSums() {
   UiHelpers::SetText(UiHelpers::LabelAt(costAndIncomeImage, 1),
                      fmt::format("<color=#f22323>- {}</color>\n<color=#191ff0>+ {}</color>",
                                  FormatGrouped(sumScheCost), FormatGrouped(sumScheIncome)));
+}
+
+void ScheduleManager::DeclareLinks(LinkList& links) const {
+  links.Required(
+      {{"fadeM", fadeM}, {"soundM", soundM}, {"scheDataC", scheDataC}, {"dataC", dataC}});
+  links.Optional("videoAdM", videoAdM, "rewarded videos are not in the game yet");
+  links.Required({{"buttonM", buttonM}, {"mainM", mainM}});
+  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"scheDoingM", scheDoingM},
+                  {"eventM", eventM},
+                  {"liveData", liveData},
+                  {"scheduleInputWindow", scheduleInputWindow},
+                  {"backButton_Schedule", backButton_Schedule},
+                  {"scheduleDoingWindow", scheduleDoingWindow},
+                  {"inputSchedule_weekend", inputSchedule_weekend},
+                  {"timeImage", timeImage},
+                  {"m_yearAndWeekDisplay", m_yearAndWeekDisplay},
+                  {"nextButton", nextButton},
+                  {"pastButton", pastButton},
+                  {"startButton", startButton},
+                  {"costAndIncomeImage", costAndIncomeImage},
+                  {"overCostPopup", overCostPopup},
+                  {"noticePopup", noticePopup},
+                  {"startNoticePopup", startNoticePopup},
+                  {"startWarningPopup", startWarningPopup},
+                  {"deleteStorePopup", deleteStorePopup},
+                  {"scheduleInputInformationPopup", scheduleInputInformationPopup}});
+  links.Required("weekButton", weekButton);
+  links.Required("selectButton", selectButton);
+  links.Required("menuTypeButton", menuTypeButton);
 }

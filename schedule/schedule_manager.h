@@ -111,6 +111,7 @@ class ScheduleManager : public Component {
   std::string deleteStoreCode;                             // the shop the quit popup asks about
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
   void Start() override;
 
   // Calls from other managers.
@@ -170,7 +171,8 @@ class ScheduleManager : public Component {
   void DeleteSchedule(int slot);
   void ComputeSums();
   void StartPart();
-  Routine StartScheduleFunc();
+  // The part's start, on a black screen.
+  void StartScheduleFunc();
   void SetShceduleData();
   void ResetWeekBrowsing();
   void Render();

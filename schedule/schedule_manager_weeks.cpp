@@ -8,12 +8,12 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_manager.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 

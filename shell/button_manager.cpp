@@ -1,6 +1,7 @@
 // The back key and the button pulse.
 #include "shell/button_manager.h"
 
+#include "platform/links.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/fade_manager.h"
@@ -67,3 +68,5 @@ Routine ButtonManager::ButtonEffectIE(GameObject* target) {
   }
   scale = {1, 1};
 }
+
+void ButtonManager::DeclareLinks(LinkList& links) const { links.Required({{"fadeM", fadeM}}); }

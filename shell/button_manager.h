@@ -24,6 +24,7 @@ class ButtonManager : public Component {
   float effectTime = 2;
   // While a fade shows, the back key is swallowed like a tap would be.
   FadeManager* fadeM = nullptr;
+  void DeclareLinks(LinkList& links) const override;
 
   // The screen's own target, pressed when no window with a target of its own shows.
   void SetCurrentBackButton(Button* _currentBackButton);

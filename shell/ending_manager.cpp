@@ -5,13 +5,13 @@
 
 #include "online/google_manager.h"
 #include "platform/formats.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_data_controller.h"
 #include "shell/button_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/run_set_up.h"
 #include "shell/title_manager.h"
 #include "state/data_controller.h"
 #include "state/heroine_name.h"
@@ -19,6 +19,7 @@
 #include "state/xml_album_data.h"
 #include "state/xml_fields.h"
 #include "state/xml_player_schedule_data.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 
@@ -34,7 +35,6 @@ constexpr std::array<Report, kScriptedEndingCount> kEndingAchievement{
     &GoogleManager::UnlockAchievement_36, &GoogleManager::UnlockAchievement_37,
     &GoogleManager::UnlockAchievement_38, &GoogleManager::UnlockAchievement_34,
     &GoogleManager::UnlockAchievement_33, &GoogleManager::UnlockAchievement_35};
-constexpr int kTitleMusic = 0;
 constexpr const char* kNoneText = "없음";
 constexpr int kAlmightyMain = 900;
 constexpr int kAlmightyOther = 500;
@@ -334,15 +334,9 @@ void EndingManager::OnClickGotToTitle() {
 }
 
 void EndingManager::SetNextRoundState() {
-  ClearPendingEnding();
-  if (dataC != nullptr) dataC->SetNextRoundStatusData();
-  if (scheDataC != nullptr) scheDataC->SetNextRoundScheduleData();
-  if (titleM != nullptr) {
-    titleM->SetContinueButtonActive();
-    titleM->DisabledMoneyButton();
-    if (buttonM != nullptr) buttonM->SetCurrentBackButton(titleM->backButton_Title);
-  }
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
+  runSetUp->NextRound();
+  titleM->SetContinueButtonActive();
+  titleM->ShowTitleAgain();
 }
 
 bool EndingManager::CheckAlmightyStatus() const {
@@ -351,4 +345,28 @@ bool EndingManager::CheckAlmightyStatus() const {
          dataC->GetDexterity() >= kAlmightyOther && dataC->GetSpeak() >= kAlmightyOther &&
          dataC->GetCharm() >= kAlmightyOther && dataC->GetSensitivity() >= kAlmightyOther &&
          dataC->GetPopular() >= kAlmightyOther;
+}
+
+void EndingManager::DeclareLinks(LinkList& links) const {
+  links.Required(
+      {{"dataC", dataC}, {"scheDataC", scheDataC}, {"buttonM", buttonM}, {"googleM", googleM}});
+  links.Optional("albumM", albumM, "the album window is not in the game yet");
+  links.Required({{"xmlAlbumData", xmlAlbumData},
+                  {"liveData", liveData},
+                  {"mainM", mainM},
+                  {"mainWindow", mainWindow},
+                  {"titleM", titleM},
+                  {"runSetUp", runSetUp},
+                  {"endingWindow", endingWindow},
+                  {"endingIllust", endingIllust},
+                  {"endingPopupText", endingPopupText},
+                  {"endingDialougeButton", endingDialougeButton},
+                  {"endingResultTable", endingResultTable},
+                  {"playerNameText", playerNameText},
+                  {"nextButton_Result", nextButton_Result},
+                  {"pastButton_Result", pastButton_Result}});
+  links.Required("resultObj", resultObj);
+  links.Required("statusObj_resultObj0", statusObj_resultObj0);
+  links.Required({{"endingNum_resultObj3", endingNum_resultObj3},
+                  {"endingName_resultObj3", endingName_resultObj3}});
 }

@@ -19,8 +19,8 @@ class GoogleManager;
 class Image;
 class MainManger;
 class PlayerLiveData;
+class RunSetUp;
 class ScheduleDataController;
-class SoundManager;
 class Text;
 class TitleManager;
 class XmlAlbumData;
@@ -69,7 +69,6 @@ class EndingManager : public Component {
 
   DataController* dataC = nullptr;
   ScheduleDataController* scheDataC = nullptr;
-  SoundManager* soundM = nullptr;
   ButtonManager* buttonM = nullptr;
   GoogleManager* googleM = nullptr;
   AlbumManager* albumM = nullptr;  // the album window: not in this build
@@ -79,12 +78,13 @@ class EndingManager : public Component {
   MainManger* mainM = nullptr;
   GameObject* mainWindow = nullptr;
   TitleManager* titleM = nullptr;
+  // The managers that hold a run: the next round starts them afresh.
+  RunSetUp* runSetUp = nullptr;
 
   GameObject* endingWindow = nullptr;
   Image* endingIllust = nullptr;
   Text* endingPopupText = nullptr;
   Button* endingDialougeButton = nullptr;
-  GameObject* endingCharterImage = nullptr;
   std::array<std::string, kScriptedEndingCount> endingIllustSprite{};
 
   GameObject* endingResultTable = nullptr;
@@ -103,6 +103,7 @@ class EndingManager : public Component {
 
   EndingManager();
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
 
   // Opens the ending window; does nothing while an ending is already shown.
   void InitEndingWindow(int _endingNum);

@@ -1,9 +1,10 @@
 // The scripts of the six main endings, line by line (speaker "" is narration).
 #include "shell/ending_manager.h"
+#include "state/heroine_name.h"
 
 namespace {
 
-constexpr const char* kHeroine = "설화";
+const std::string kHeroine{heroine::kScriptName};
 constexpr const char* kNarration = "";
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "shell/ending_manager.h"
 #include "shell/shell_views.h"
-#include "shell/view_kit.h"
+#include "ui/view_kit.h"
 
 using namespace ViewKit;
 
@@ -79,9 +79,8 @@ void BuildStatusPage(Scene& scene, GameObject* body, EndingManager& e) {
     Label(scene, row, "Value", RectTransform::Box({1, 0.5f}, {0, 0}, {100, 50}), "", kBodySize,
           TextAnchor::MiddleRight)
         ->bold = true;
-    GameObject* track =
-        Node(scene, row, "Slider", RectTransform::Box({0, 0.5f}, {160, 0}, {290, 26}));
-    Slider* slider = track->AddComponent<Slider>();
+    Slider* slider =
+        SliderBar(scene, row, "Slider", RectTransform::Box({0, 0.5f}, {160, 0}, {290, 26}));
     slider->fillColor = i == EndingManager::kResultStatusRows - 1 ? kRose : kSage;
   }
 }

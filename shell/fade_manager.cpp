@@ -1,6 +1,7 @@
 // Screen fades.
 #include "shell/fade_manager.h"
 
+#include "platform/links.h"
 #include "platform/ui.h"
 
 bool FadeManager::IsShowing() const { return fadeImage != nullptr && fadeImage->enabled; }
@@ -40,6 +41,25 @@ Routine FadeManager::CoFadeOut() {
   fadeImage->enabled = false;
 }
 
+namespace {
+
+Routine SwapWhenBlack(Component& owner, FadeManager& fade, bool& busy, std::function<void()> swap) {
+  co_await owner.StartRoutine(fade.CoFadeIn());
+  swap();
+  busy = false;
+}
+
+}  // namespace
+
+bool FadeManager::SwapOnBlack(Component& owner, bool& busy, std::function<void()> swap) {
+  if (busy) return false;
+  busy = true;
+  owner.StartRoutine(CoFadeIn());
+  owner.StartRoutine(SwapWhenBlack(owner, *this, busy, std::move(swap)));
+  owner.StartRoutine(CoFadeOut());
+  return true;
+}
+
 Routine FadeManager::CoFadeIn_Image(GameObject* _image) {
   if (_image != nullptr) _image->SetActive(true);
   co_await StartRoutine(CoFadeIn());
@@ -50,4 +70,8 @@ Routine FadeManager::CoFadeOut_Image(GameObject* _image) {
   if (_image != nullptr) _image->SetActive(true);
   co_await StartRoutine(CoFadeOut());
   if (_image != nullptr) _image->SetActive(false);
+}
+
+void FadeManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"fadeImage", fadeImage}});
 }

@@ -5,12 +5,14 @@
 #include <fmt/format.h>
 
 #include "items/item_codes.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 
@@ -21,27 +23,6 @@ constexpr std::array<const char*, 4> kSeasonOnly{"년째 봄", "년째 여름", 
 constexpr float kExtendedRoomWidth = 1.5f;
 
 const CharacterClothState kNoClothes;
-
-std::string At(const std::vector<std::vector<std::string>>& table, int row, int index) {
-  if (row < 0 || row >= static_cast<int>(table.size())) return {};
-  const std::vector<std::string>& list = table[row];
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : std::string();
-}
-
-void ShowSprite(Image* image, const std::string& sprite) {
-  if (image == nullptr) return;
-  image->sprite = sprite;
-  image->enabled = !sprite.empty();
-}
-
-// One sprite list of every wearer (or side character), as a table by wearer.
-template <class Row, size_t N>
-std::vector<std::vector<std::string>> Column(const std::array<Row, N>& rows,
-                                             std::vector<std::string> Row::*list) {
-  std::vector<std::vector<std::string>> table;
-  for (const Row& row : rows) table.push_back(row.*list);
-  return table;
-}
 
 int Season(int weeks) { return ((weeks / MainManger::kWeeksPerSeason) % 4 + 4) % 4; }
 
@@ -55,14 +36,6 @@ void MainManger::Awake() {
 
 void MainManger::Start() {
   if (xmlRoomItemData != nullptr) roomDataList = xmlRoomItemData->GetPlayerRoomData();
-  totalStandingSprite = Column(wearerSprites, &WearerSprites::standing);
-  totalClothSprite = Column(wearerSprites, &WearerSprites::cloth);
-  totalHairSprite = Column(wearerSprites, &WearerSprites::hair);
-  totalFaceSprite = Column(wearerSprites, &WearerSprites::face);
-  totalSubFaceSprite = Column(wearerSprites, &WearerSprites::subFace);
-  subCharStandingSprite = Column(sideCharacterSprites, &SideCharacterSprites::standing);
-  subCharFaceSprite = Column(sideCharacterSprites, &SideCharacterSprites::face);
-  subCharSubFaceSprite = Column(sideCharacterSprites, &SideCharacterSprites::subFace);
   ClearCharacterClothStateData();
 }
 
@@ -83,17 +56,23 @@ void MainManger::InitMainData() {
   InitMainCharacterCloth();
   ClearMyRoomState();
   InitMyRoomStateDataAndState();
-  if (dataC != nullptr) PassPlayerName(dataC->GetPlayerName());
   RestoreLiveSection();
+}
+
+const FigureSprites& MainManger::Figure(int figure) const {
+  static const FigureSprites kNoFigure;
+  return figure >= 0 && figure < static_cast<int>(figureSprites.size())
+             ? figureSprites[static_cast<size_t>(figure)]
+             : kNoFigure;
 }
 
 void MainManger::ClearCharacterClothStateData() {
   charClothState.assign(kWearerCount, {});
   for (int i = 0; i < kWearerCount; ++i) {
-    charClothState[i].charStianding = At(totalStandingSprite, i, 0);
-    charClothState[i].charCloth = At(totalClothSprite, i, 0);
+    charClothState[i].charStianding = Figure(i).body;
+    charClothState[i].charCloth = UiHelpers::SpriteAt(Figure(i).clothes, 0);
     // The default outfit's hair, so that nobody is drawn bald before the first change of clothes.
-    charClothState[i].charHair = At(totalHairSprite, i, 0);
+    charClothState[i].charHair = UiHelpers::SpriteAt(Figure(i).hairs, 0);
   }
 }
 
@@ -108,21 +87,22 @@ void MainManger::InitCharacterClothStateDataByInvertory() {
     if (item.InUse != ItemCodes::kInUse) continue;
     std::optional<int> wearer = ItemCodes::WearerOf(item.Code);
     std::optional<int> outfit = ItemCodes::OutfitOf(item.Code);
-    std::string cloth = wearer && outfit ? At(totalClothSprite, *wearer, *outfit - 1) : "";
+    std::string cloth = wearer && outfit && *wearer < kWearerCount
+                            ? UiHelpers::SpriteAt(Figure(*wearer).clothes, *outfit - 1)
+                            : "";
     if (cloth.empty()) {
       Log::Warnf("worn outfit {} has no picture; left out", item.Code);
       continue;
     }
-    charClothState[*wearer].charCloth = cloth;
-    charClothState[*wearer].charHair = At(totalHairSprite, *wearer, *outfit - 1);
+    CharacterClothState& state = charClothState[*wearer];
+    state.charCloth = cloth;
+    state.charHair = UiHelpers::SpriteAt(Figure(*wearer).hairs, *outfit - 1);
+    state.outfit = *outfit - 1;
   }
 }
 
 void MainManger::InitMainCharacterCloth() {
-  const CharacterClothState& heroine = GetCharacterClothState(0);
-  ShowSprite(mainCharacterImage, heroine.charStianding);
-  ShowSprite(characterCloth, heroine.charCloth);
-  ShowSprite(characterHair, heroine.charHair);
+  mainCharacterImage->Show(0, kHeroineFace, GetCharacterClothState(0).outfit);
 }
 
 void MainManger::ClearMyRoomState() {
@@ -179,24 +159,33 @@ const CharacterClothState& MainManger::GetCharacterClothState(int _charNum) cons
   return charClothState[_charNum];
 }
 
+// The wearers are rows 0 to 6 of the figure table, the side characters the rows after them.
 std::string MainManger::GetCharacterFace(int _charNum, int _faceNum) const {
-  return At(totalFaceSprite, _charNum, _faceNum);
+  return UiHelpers::SpriteAt(Wearer(_charNum).faces, _faceNum);
 }
 
 std::string MainManger::GetCharacterSubFace(int _charNum, int _subFaceNum) const {
-  return At(totalSubFaceSprite, _charNum, _subFaceNum);
+  return UiHelpers::SpriteAt(Wearer(_charNum).blushes, _subFaceNum);
 }
 
 std::string MainManger::GetSubCharacterStanding(int _charNum) const {
-  return At(subCharStandingSprite, _charNum, 0);
+  return SideCharacter(_charNum).body;
 }
 
 std::string MainManger::GetSubCharacterFace(int _charNum, int _faceNum) const {
-  return At(subCharFaceSprite, _charNum, _faceNum);
+  return UiHelpers::SpriteAt(SideCharacter(_charNum).faces, _faceNum);
 }
 
 std::string MainManger::GetSubCharacterSubFace(int _charNum, int _faceNum) const {
-  return At(subCharSubFaceSprite, _charNum, _faceNum);
+  return UiHelpers::SpriteAt(SideCharacter(_charNum).blushes, _faceNum);
+}
+
+const FigureSprites& MainManger::Wearer(int wearer) const {
+  return Figure(wearer >= 0 && wearer < kWearerCount ? wearer : -1);
+}
+
+const FigureSprites& MainManger::SideCharacter(int side) const {
+  return Figure(side >= 0 && side < kSideCharacterCount ? kWearerCount + side : -1);
 }
 
 std::string MainManger::GetYearSeasonWeek(int _weekCount) {
@@ -216,4 +205,49 @@ void MainManger::Update() {
   refresh(playerNameText, dataC->GetPlayerName());
   int weeks = dataC->playerStatusList ? static_cast<int>(dataC->playerStatusList->size()) : 0;
   refresh(calendarText, GetYearSeasonWeek(weeks));
+}
+
+void MainManger::DeclareLinks(LinkList& links) const {
+  links.Required({{"dataC", dataC},
+                  {"scheM", scheM},
+                  {"scheDoingM", scheDoingM},
+                  {"eventM", eventM},
+                  {"endingM", endingM}});
+  links.Optional("statusDsiplayM", statusDsiplayM, "the status window is not in the game yet");
+  links.Optional("albumM", albumM, "the album window is not in the game yet");
+  links.Required({{"googleM", googleM}, {"tutorM", tutorM}, {"fadeM", fadeM}, {"soundM", soundM}});
+  links.Optional("invenM", invenM, "the inventory is not in the game yet");
+  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"xmlRoomItemData", xmlRoomItemData},
+                  {"xmlGameItemData", xmlGameItemData},
+                  {"liveData", liveData},
+                  {"mainCharacterImage", mainCharacterImage},
+                  {"myRoomScrollRect", myRoomScrollRect},
+                  {"optionButton_Main", optionButton_Main},
+                  {"mainWindow", mainWindow},
+                  {"openingWindow", openingWindow},
+                  {"openingCharacterImage", openingCharacterImage},
+                  {"openingDialouge", openingDialouge},
+                  {"nameInputWindow", nameInputWindow},
+                  {"nameInputWarningPopup", nameInputWarningPopup},
+                  {"nameInputField", nameInputField},
+                  {"playerNameText", playerNameText},
+                  {"calendarText", calendarText},
+                  {"sickWarningPopup", sickWarningPopup},
+                  {"sickOverCostPopup", sickOverCostPopup},
+                  {"scheduleDoingWindow", scheduleDoingWindow},
+                  {"monthlyRentSelectPopup", monthlyRentSelectPopup},
+                  {"monthlyRentResultPopup", monthlyRentResultPopup},
+                  {"monthlyRentResultText", monthlyRentResultText},
+                  {"monthlyRentInformationPopup", monthlyRentInformationPopup},
+                  {"rent30", rent30},
+                  {"rent50", rent50},
+                  {"rent70", rent70},
+                  {"monthlyRentTimeText", monthlyRentTimeText},
+                  {"SelectMonthlyRentText", SelectMonthlyRentText},
+                  {"currentMoney", currentMoney},
+                  {"SelectMoney", SelectMoney},
+                  {"resultMoney", resultMoney},
+                  {"resultMoneyTag", resultMoneyTag},
+                  {"rossWarningText", rossWarningText}});
 }

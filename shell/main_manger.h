@@ -16,6 +16,7 @@
 #include "shell/room_view.h"
 #include "state/item_records.h"
 #include "state/xml_room_item_data.h"
+#include "ui/character_portrait.h"
 
 class AlbumManager;
 class Button;
@@ -24,7 +25,6 @@ class EndingManager;
 class EventManager;
 class FadeManager;
 class GoogleManager;
-class Image;
 class InventoryManager;
 class PhoneManager;
 class PlayerLiveData;
@@ -39,34 +39,23 @@ class InputField;
 class XmlGameItemData;
 class XmlRoomItemData;
 
-// The pictures of one wearer; an empty name is no picture.
+// The pictures of one wearer and the outfit they are (its number - 1); an empty name is no
+// picture.
 struct CharacterClothState {
   std::string charStianding;
   std::string charHair;
   std::string charCloth;
-};
-
-// The sprite lists of one wearer, by outfit (cloth, hair: outfit number - 1) or face number.
-struct WearerSprites {
-  std::vector<std::string> standing;
-  std::vector<std::string> cloth;
-  std::vector<std::string> hair;
-  std::vector<std::string> face;
-  std::vector<std::string> subFace;
-};
-
-// The sprites of one side character (0 the shop chief, 1 the customer).
-struct SideCharacterSprites {
-  std::vector<std::string> standing;
-  std::vector<std::string> face;
-  std::vector<std::string> subFace;
+  int outfit = 0;
 };
 
 class MainManger : public Component {
  public:
-  // Wearers: 0 the heroine, 1 to 6 characters 0 to 5.
+  // Wearers: 0 the heroine, 1 to 6 characters 0 to 5; the figure table's rows 0 to 6, then the
+  // side characters (0 the first shop's owner, 1 the customer).
   static constexpr int kWearerCount = 7;
   static constexpr int kSideCharacterCount = 2;
+  // The heroine's face on the main screen and in the opening.
+  static constexpr int kHeroineFace = 0;
   static constexpr int kOpeningLineCount = 16;
   static constexpr int kLastWeek = 64;
   static constexpr int kWeeksPerYear = 16;
@@ -77,8 +66,8 @@ class MainManger : public Component {
   static constexpr const char* kLiveSection = "MainManger";
 
   // Links. The event window, settlement, album, inventory and phone are not in this build; their
-  // calls (names for events, ending scenes, the weekly settlement, clearing the phone and the
-  // inventory at New game) wait for them.
+  // calls (ending scenes, the weekly settlement, clearing the phone and the inventory at New game)
+  // wait for them.
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;
@@ -101,23 +90,17 @@ class MainManger : public Component {
   std::vector<RoomData> roomDataList;
 
   // The heroine on the main screen and the room views (main, behind the planner, the event's).
-  Image* mainCharacterImage = nullptr;
-  Image* characterHair = nullptr;
-  Image* characterCloth = nullptr;
+  CharacterPortrait* mainCharacterImage = nullptr;
   ScrollRect* myRoomScrollRect = nullptr;
   RoomView mainRoom;
   RoomView scheRoom;
   RoomView eventRoom;
   Button* optionButton_Main = nullptr;
 
-  // Sprite lists set in the scene; the tables below are built from them on the first frame.
-  std::array<WearerSprites, kWearerCount> wearerSprites;
-  std::array<SideCharacterSprites, kSideCharacterCount> sideCharacterSprites;
+  // The scene's one table of figures (the wearers, then the side characters), which every
+  // character portrait draws from, and the room's sprites.
+  std::vector<FigureSprites> figureSprites;
   RoomSprites roomSprites;
-  std::vector<std::vector<std::string>> totalStandingSprite, totalClothSprite, totalHairSprite,
-      totalFaceSprite, totalSubFaceSprite;
-  std::vector<std::vector<std::string>> subCharStandingSprite, subCharFaceSprite,
-      subCharSubFaceSprite;
 
   std::vector<CharacterClothState> charClothState;
   CharacterRoomState charRoomState;
@@ -125,7 +108,7 @@ class MainManger : public Component {
   // Opening and name input.
   GameObject* mainWindow = nullptr;
   GameObject* openingWindow = nullptr;
-  GameObject* openingCharacterImage = nullptr;
+  CharacterPortrait* openingCharacterImage = nullptr;
   GameObject* openingDialouge = nullptr;
   GameObject* nameInputWindow = nullptr;
   GameObject* nameInputWarningPopup = nullptr;
@@ -158,6 +141,7 @@ class MainManger : public Component {
   std::string questionnaireUrl;
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
   void Start() override;
   // Keeps the name and calendar labels up to date while the main screen shows.
   void Update() override;
@@ -227,10 +211,12 @@ class MainManger : public Component {
   bool HasEndingScene(int character) const;
 
  private:
-  Routine StartPlayIE();
   void StartPlay();
-  void PassPlayerName(std::string_view name);
   const PlayerItemGroups* OwnedItems() const;
+  // Rows of the figure table; no pictures outside it.
+  const FigureSprites& Figure(int figure) const;
+  const FigureSprites& Wearer(int wearer) const;
+  const FigureSprites& SideCharacter(int side) const;
   // Its section of the commit record: the popups a week end waits on (the sickness warning, the
   // rent), which Continue opens again, and whether the heroine was named.
   void SaveLiveSection(pugi::xml_node section) const;

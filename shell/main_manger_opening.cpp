@@ -4,7 +4,6 @@
 #include "platform/application.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "shell/fade_manager.h"
@@ -13,6 +12,7 @@
 #include "shell/tutorial_magager.h"
 #include "state/data_controller.h"
 #include "state/heroine_name.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 
@@ -45,8 +45,6 @@ constexpr std::array<OpeningLineData, MainManger::kOpeningLineCount> kOpening{{
     {nullptr, "플로리스트가 될게!!!!!!!!!!!!"},
 }};
 
-constexpr int kMainMusic = 1;
-
 constexpr const char* kBlankNameWarning = "이름을 한 글자 이상 입력해 주세요.";
 constexpr const char* kLongNameWarning = "이름은 8글자까지 정할 수 있어요.\n조금 줄여 주세요.";
 
@@ -77,7 +75,11 @@ void MainManger::ClickOpeiningDialouge() {
   if (dialougeNum == 0) SetActive(openingWindow, true);
   if (line.speaker != nullptr) SetText(LabelAt(openingDialouge, 0), line.speaker);
   SetText(LabelAt(openingDialouge, 1), line.text);
-  if (line.speaker != nullptr) SetActive(openingCharacterImage, line.speaker == kUnnamed);
+  if (line.speaker == kUnnamed) {
+    openingCharacterImage->Show(0, kHeroineFace, 0);  // her own first outfit
+  } else if (line.speaker != nullptr) {
+    openingCharacterImage->Hide();
+  }
   ++dialougeNum;
 }
 
@@ -98,38 +100,17 @@ void MainManger::InputNameFunc(std::string_view _inputName) {
     SetActive(nameInputWarningPopup, true);
     return;
   }
-  if (dataC != nullptr) {
-    dataC->SetPlayerName(name);
-    PassPlayerName(dataC->GetPlayerName());
-  }
+  if (dataC != nullptr) dataC->SetPlayerName(name);
   named_ = true;
   Changed();
-  startingPlay_ = true;
-  if (fadeM == nullptr) {
-    StartPlay();
-    return;
-  }
-  StartRoutine(fadeM->CoFadeIn());
-  StartRoutine(StartPlayIE());
-  StartRoutine(fadeM->CoFadeOut());
-}
-
-void MainManger::PassPlayerName(std::string_view name) {
-  // The event window takes the name too, once it is in the scene.
-  if (scheDoingM != nullptr) scheDoingM->SetPlayerNameInSchedule(name);
-}
-
-Routine MainManger::StartPlayIE() {
-  co_await StartRoutine(fadeM->CoFadeIn());
-  StartPlay();
+  fadeM->SwapOnBlack(*this, startingPlay_, [this] { StartPlay(); });
 }
 
 void MainManger::StartPlay() {
   if (tutorM != nullptr) tutorM->StartTutorial();
   SetActive(mainWindow, true);
   SetActive(nameInputWindow, false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);
-  startingPlay_ = false;
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
 }
 
 void MainManger::OnClickQuestionnaireButton() {

@@ -10,19 +10,15 @@
 #include "shell/main_manger.h"
 #include "shell/shell_views.h"
 #include "shell/tutorial_magager.h"
-#include "shell/view_kit.h"
+#include "story/event_script.h"
+#include "ui/character_portrait.h"
+#include "ui/popups.h"
+#include "ui/view_kit.h"
 
 using namespace ViewKit;
 
 namespace {
 
-// Wearers' sprite tags: the heroine, then characters 0 to 5.
-constexpr std::array<const char*, MainManger::kWearerCount> kWearerTags{"Main", "JH", "SJ", "DY",
-                                                                        "HM",   "JW", "GE"};
-constexpr std::array<const char*, MainManger::kSideCharacterCount> kSideTags{"s1Chief",
-                                                                             "s2Customer"};
-constexpr int kFaceCount = 8;
-constexpr int kSubFaceCount = 4;
 constexpr const char* kWelcomeTip =
     "플로리스트를 꿈꾸는 4년이 시작됐어요!\n화면을 터치하면 다음 안내로 넘어가요.";
 constexpr const char* kScheduleTip = "여기에서 한 주의 <color=#FF93A6>스케줄</color>을 짜요!";
@@ -36,31 +32,30 @@ std::vector<std::string> Numbered(std::string_view prefix, int from, int count) 
   return names;
 }
 
-void FillSpriteLists(MainManger& m) {
-  for (int w = 0; w < MainManger::kWearerCount; ++w) {
-    // The heroine and characters 0 and 1 change clothes; the others wear one outfit.
-    int outfits = w < ItemCodes::kWearerCount ? ItemCodes::kOutfitsPerWearer : 1;
-    WearerSprites& s = m.wearerSprites[w];
-    s.standing = {fmt::format("standingSprite_{}", kWearerTags[w])};
-    s.cloth = Numbered(fmt::format("clothSprite_{}", kWearerTags[w]), 1, outfits);
-    s.hair = Numbered(fmt::format("hairSprite_{}", kWearerTags[w]), 1, outfits);
-    s.face = Numbered(fmt::format("faceSprite_{}", kWearerTags[w]), 0, kFaceCount);
-    s.subFace = Numbered(fmt::format("subFaceSprite_{}", kWearerTags[w]), 0, kSubFaceCount);
+// One picture per face and sub-face number of each speaker of the event scripts; outfits for the
+// wearers: the heroine and characters 0 and 1 change clothes, the others wear one.
+FigureSprites FigureOf(const event_script::Speaker& speaker) {
+  FigureSprites f;
+  f.body = event_script::BodySprite(speaker);
+  for (int n = 0; n < event_script::FaceCount(speaker); ++n) {
+    f.faces.push_back(event_script::FaceSprite(speaker, n));
   }
-  for (int c = 0; c < MainManger::kSideCharacterCount; ++c) {
-    SideCharacterSprites& s = m.sideCharacterSprites[c];
-    s.standing = {fmt::format("standingSprite_{}", kSideTags[c])};
-    s.face = Numbered(fmt::format("faceSprite_{}", kSideTags[c]), 0, kFaceCount);
-    s.subFace = Numbered(fmt::format("subFaceSprite_{}", kSideTags[c]), 0, kSubFaceCount);
+  for (int n = 0; n < event_script::SubFaceCount(speaker); ++n) {
+    f.blushes.push_back(event_script::SubFaceSprite(speaker, n));
   }
-  m.roomSprites = DefaultRoomSprites();
+  if (speaker.figure < MainManger::kWearerCount) {
+    const int outfits = speaker.figure < ItemCodes::kWearerCount ? ItemCodes::kOutfitsPerWearer : 1;
+    f.clothes = Numbered(fmt::format("clothSprite_{}", speaker.spriteTag), 1, outfits);
+    f.hairs = Numbered(fmt::format("hairSprite_{}", speaker.spriteTag), 1, outfits);
+  }
+  return f;
 }
 
-Image* Figure(Scene& scene, GameObject* parent, const char* name) {
-  Image* image = Panel(scene, parent, name, RectTransform::Stretch(), kWhite, 0);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
+void FillSpriteLists(MainManger& m) {
+  for (const event_script::Speaker& speaker : event_script::Speakers()) {
+    m.figureSprites.push_back(FigureOf(speaker));
+  }
+  m.roomSprites = DefaultRoomSprites();
 }
 
 void BuildRoomAndHeroine(Scene& scene, GameObject* window, MainManger& m) {
@@ -72,10 +67,9 @@ void BuildRoomAndHeroine(Scene& scene, GameObject* window, MainManger& m) {
   scroll->content = content;
   m.myRoomScrollRect = scroll;
   m.mainRoom = BuildRoomView(scene, content, "Room");
-  GameObject* heroine = Node(scene, content, "Heroine", Area(0.3f, 0.3f, 0.7f, 1));
-  m.mainCharacterImage = Figure(scene, heroine, "mainCharacterImage");
-  m.characterCloth = Figure(scene, heroine, "characterCloth");
-  m.characterHair = Figure(scene, heroine, "characterHair");
+  m.mainCharacterImage =
+      BuildCharacterPortrait(scene, content, "Heroine", Area(0.3f, 0.3f, 0.7f, 1));
+  m.mainCharacterImage->sprites = &m.figureSprites;
 }
 
 void BuildTopBar(Scene& scene, GameObject* window, MainManger& m) {
@@ -152,33 +146,19 @@ void BuildTutorial(Scene& scene, GameObject* window, TutorialMagager& t) {
   dim->gameObject->SetActive(false);
 }
 
-GameObject* MessagePopup(Scene& scene, GameObject* parent, const char* name, const char* text,
-                         float height, std::function<void()> onClose) {
-  GameObject* popup =
-      Popup(scene, parent, name, RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, height}));
-  GameObject* panel = PanelOf(popup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), text)
-      ->lineSpacing = 1.2f;
-  TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
-             "확인", true)
-      ->onClick.AddListener(std::move(onClose));
-  return popup;
-}
-
+// The sick week's choice: rest at home (no) or go to hospital (yes).
 void BuildSickPopups(Scene& scene, GameObject* window, MainManger& m) {
-  m.sickWarningPopup = Popup(scene, window, "SickWarningPopup",
-                             RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 460}));
-  GameObject* panel = PanelOf(m.sickWarningPopup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 50, kMargin, 170), "")->lineSpacing =
-      1.3f;
-  TextButton(scene, panel, "HomeButton", RectTransform::Box({0, 1}, {40, -40}, {260, 100}),
-             "집에서 쉬기", false)
-      ->onClick.AddListener([&m] { m.SelectSickSchedule(false); });
-  TextButton(scene, panel, "HospitalButton", RectTransform::Box({1, 1}, {-40, -40}, {260, 100}),
-             "병원 가기", true)
-      ->onClick.AddListener([&m] { m.SelectSickSchedule(true); });
-  m.sickOverCostPopup = MessagePopup(scene, window, "SickOverCostPopup", kOverCostText, 380,
-                                     [&m] { m.sickOverCostPopup->SetActive(false); });
+  const QuestionPopup sick =
+      BuildQuestionPopup(scene, window, {.name = "SickWarningPopup", .height = 460, .width = 640},
+                         "집에서 쉬기", "병원 가기");
+  m.sickWarningPopup = sick.popup;
+  sick.text->lineSpacing = 1.3f;
+  sick.noButton->onClick.AddListener([&m] { m.SelectSickSchedule(false); });
+  sick.yesButton->onClick.AddListener([&m] { m.SelectSickSchedule(true); });
+  m.sickOverCostPopup =
+      BuildClosingMessage(scene, window,
+                          {.name = "SickOverCostPopup", .text = kOverCostText, .height = 380})
+          .popup;
 }
 
 // One rent choice: a card with its marking fill and two labels (amount, effect).
@@ -236,12 +216,14 @@ void BuildRentPopups(Scene& scene, GameObject* window, MainManger& m) {
              "지불하기", true)
       ->onClick.AddListener([&m] { m.ConfirmMonthlyRent(); });
 
-  m.monthlyRentResultPopup = MessagePopup(scene, window, "MonthlyRentResultPopup", "", 360,
-                                          [&m] { m.CloseMonthlyRetnPopup(); });
-  m.monthlyRentResultText = PanelOf(m.monthlyRentResultPopup)->GetComponentInChildren<Text>(true);
+  const MessagePopup result =
+      BuildMessagePopup(scene, window, {.name = "MonthlyRentResultPopup", .height = 360});
+  m.monthlyRentResultPopup = result.popup;
+  m.monthlyRentResultText = result.text;
+  result.closeButton->onClick.AddListener([&m] { m.CloseMonthlyRetnPopup(); });
   m.monthlyRentInformationPopup =
-      MessagePopup(scene, window, "MonthlyRentInformationPopup", "", 620,
-                   [&m] { m.monthlyRentInformationPopup->SetActive(false); });
+      BuildClosingMessage(scene, window, {.name = "MonthlyRentInformationPopup", .height = 620})
+          .popup;
 }
 
 }  // namespace

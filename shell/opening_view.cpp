@@ -7,8 +7,10 @@
 #include "platform/ui.h"
 #include "shell/main_manger.h"
 #include "shell/shell_views.h"
-#include "shell/view_kit.h"
 #include "state/heroine_name.h"
+#include "ui/character_portrait.h"
+#include "ui/popups.h"
+#include "ui/view_kit.h"
 
 using namespace ViewKit;
 
@@ -40,18 +42,10 @@ void BuildOpening(Scene& scene, GameObject* canvas, MainManger& m) {
     image->raycastTarget = false;
   }
   // The heroine in her default outfit.
-  GameObject* heroine = Node(scene, window->gameObject, "OpeningCharacterImage",
+  m.openingCharacterImage =
+      BuildCharacterPortrait(scene, window->gameObject, "OpeningCharacterImage",
                              RectTransform::Box({0.5f, 1}, {0, -330}, {420, 640}));
-  const WearerSprites& look = m.wearerSprites[0];
-  for (const auto& [name, sprite] :
-       {std::pair{"Standing", look.standing.front()}, std::pair{"Cloth", look.cloth.front()},
-        std::pair{"Hair", look.hair.front()}}) {
-    Image* image = Panel(scene, heroine, name, RectTransform::Stretch(), kWhite, 0);
-    image->sprite = sprite;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-  }
-  m.openingCharacterImage = heroine;
+  m.openingCharacterImage->sprites = &m.figureSprites;
 
   Image* box = Panel(scene, window->gameObject, "OpeningDialouge",
                      RectTransform::Box({0.5f, 1}, {0, -40}, {660, 300}), kCream, kRadius);
@@ -81,9 +75,8 @@ void BuildNameInput(Scene& scene, GameObject* canvas, MainManger& m) {
       ->bold = true;
   Label(scene, card->gameObject, "Hint", RectTransform::Box({0.5f, 0}, {0, 130}, {580, 44}),
         kNameHint, kSmallSize);
-  Image* fieldFace = Panel(scene, card->gameObject, "NameInput",
-                           RectTransform::Box({0.5f, 0}, {0, 220}, {480, 100}), kCream, 24);
-  m.nameInputField = fieldFace->gameObject->AddComponent<InputField>();
+  m.nameInputField = TextField(scene, card->gameObject, "NameInput",
+                               RectTransform::Box({0.5f, 0}, {0, 220}, {480, 100}), kCream, 24);
   m.nameInputField->placeholder = kNamePlaceholder;
   m.nameInputField->characterLimit = kFieldLimit;
   m.nameInputField->fontSize = 36;
@@ -100,14 +93,9 @@ void BuildNameInput(Scene& scene, GameObject* canvas, MainManger& m) {
              RectTransform::Box({0.5f, 1}, {0, -60}, {360, 100}), "확인", true)
       ->onClick.AddListener([&m] { m.InputNameFunc(m.nameInputField->text); });
 
-  m.nameInputWarningPopup = Popup(scene, window->gameObject, "NameInputWarningPopup",
-                                  RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 340}));
-  GameObject* panel = PanelOf(m.nameInputWarningPopup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), "")->lineSpacing =
-      1.2f;
-  TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
-             "확인", true)
-      ->onClick.AddListener([&m] { m.nameInputWarningPopup->SetActive(false); });
+  m.nameInputWarningPopup = BuildClosingMessage(scene, window->gameObject,
+                                                {.name = "NameInputWarningPopup", .height = 340})
+                                .popup;
   window->gameObject->SetActive(false);
 }
 

@@ -9,19 +9,17 @@
 #include "online/google_manager.h"
 #include "platform/application.h"
 #include "platform/audio.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
-#include "shell/button_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/title_manager.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 
 namespace {
-
-constexpr int kTitleMusic = 0;
 
 struct CouponOutcomeText {
   BackEndCoupon::Outcome outcome;
@@ -61,27 +59,12 @@ void OptionManager::InitOptionWindow() {
 void OptionManager::OnClickCloseOptionWindow() { SetActive(optionWindow, false); }
 
 void OptionManager::OnClickGoToTitleButton() {
-  if (leaving_) return;
-  leaving_ = true;
-  if (fadeM == nullptr) {
-    StartRoutine(GoToTitleIE());
-    return;
-  }
-  StartRoutine(fadeM->CoFadeIn());
-  StartRoutine(GoToTitleIE());
-  StartRoutine(fadeM->CoFadeOut());
+  fadeM->SwapOnBlack(*this, leaving_, [this] { GoToTitle(); });
 }
 
-Routine OptionManager::GoToTitleIE() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
-  SetActive(mainWindow, false);
-  SetActive(moneyButton, false);
-  SetActive(cashButton, false);
+void OptionManager::GoToTitle() {
   SetActive(optionWindow, false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
-  if (buttonM != nullptr && titleM != nullptr)
-    buttonM->SetCurrentBackButton(titleM->backButton_Title);
-  leaving_ = false;
+  titleM->ShowTitleAgain();
 }
 
 void OptionManager::OnClickAchievementButton() {
@@ -132,3 +115,26 @@ void OptionManager::OnClickGameCreaterCloseButton() { CloseGameCreaterPopup(); }
 void OptionManager::CloseGameCreaterPopup() { SetActive(gameCreaterPopup, false); }
 
 void OptionManager::OpenGameNewPopup() { Application::OpenURL(scene().platform(), gameNewsUrl); }
+
+void OptionManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"soundM", soundM},
+                  {"mainM", mainM},
+                  {"googleM", googleM},
+                  {"fadeM", fadeM},
+                  {"titleM", titleM},
+                  {"optionWindow", optionWindow},
+                  {"backButton_Option", backButton_Option},
+                  {"mainWindow", mainWindow},
+                  {"couponPreparePopup", couponPreparePopup},
+                  {"backButton_couponPopop", backButton_couponPopop},
+                  {"gameCreaterPopup", gameCreaterPopup},
+                  {"backButton_GameCreaterPopop", backButton_GameCreaterPopop},
+                  {"couponResultText", couponResultText},
+                  {"couponField", couponField},
+                  {"couponM", couponM},
+                  {"noticeM", noticeM},
+                  {"eventM", eventM}});
+#ifndef NDEBUG
+  links.Required({{"developerTestWindow", developerTestWindow}});
+#endif
+}

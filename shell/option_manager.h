@@ -11,7 +11,6 @@ class BackEndCoupon;
 class BackEndEvent;
 class BackEndNotice;
 class Button;
-class ButtonManager;
 class InputField;
 class Text;
 class FadeManager;
@@ -23,7 +22,6 @@ class TitleManager;
 class OptionManager : public Component {
  public:
   SoundManager* soundM = nullptr;
-  ButtonManager* buttonM = nullptr;
   MainManger* mainM = nullptr;
   GoogleManager* googleM = nullptr;
   FadeManager* fadeM = nullptr;
@@ -31,8 +29,6 @@ class OptionManager : public Component {
   GameObject* optionWindow = nullptr;
   Button* backButton_Option = nullptr;
   GameObject* mainWindow = nullptr;
-  GameObject* moneyButton = nullptr;
-  GameObject* cashButton = nullptr;
   GameObject* couponPreparePopup = nullptr;
   Button* backButton_couponPopop = nullptr;
   // The coupon popup's outcome label, and the online managers the window's buttons reach.
@@ -56,6 +52,7 @@ class OptionManager : public Component {
   std::string gameNewsUrl;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
 
   void OnClickOpenOptionWindow();
   void InitOptionWindow();
@@ -82,6 +79,6 @@ class OptionManager : public Component {
   void CloseLanguagePopup() {}
 
  private:
-  Routine GoToTitleIE();
+  void GoToTitle();
   bool leaving_ = false;
 };

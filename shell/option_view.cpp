@@ -6,7 +6,8 @@
 #include "shell/option_manager.h"
 #include "shell/shell_views.h"
 #include "shell/sound_manager.h"
-#include "shell/view_kit.h"
+#include "ui/popups.h"
+#include "ui/view_kit.h"
 
 using namespace ViewKit;
 
@@ -30,9 +31,7 @@ void VolumeRow(Scene& scene, GameObject* panel, const char* name, const char* ca
                Slider** slider, Text** value, std::function<void()> onChange) {
   Label(scene, panel, fmt::format("{}Caption", name),
         RectTransform::Box({0, 0}, {50, y}, {150, 60}), caption, kBodySize, TextAnchor::MiddleLeft);
-  GameObject* track =
-      Node(scene, panel, name, RectTransform::Box({0, 0}, {200, y + 10}, {300, 40}));
-  *slider = track->AddComponent<Slider>();
+  *slider = SliderBar(scene, panel, name, RectTransform::Box({0, 0}, {200, y + 10}, {300, 40}));
   (*slider)->onValueChanged.AddListener([onChange](float) { onChange(); });
   *value = Label(scene, panel, fmt::format("{}Value", name),
                  RectTransform::Box({1, 0}, {-40, y}, {100, 60}), "", kBodySize,
@@ -103,16 +102,19 @@ void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
                  "닫기", true);
   o.backButton_Option->onClick.AddListener([&o] { o.OnClickCloseOptionWindow(); });
 
-  o.couponPreparePopup = Popup(scene, mainWindow, "CouponPreparePopup",
-                               RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 560}));
+  // The message popup's text asks for the code; the field, its button and the outcome stand
+  // between the text and the close button.
+  const MessagePopup coupon =
+      BuildMessagePopup(scene, mainWindow,
+                        {.name = "CouponPreparePopup", .text = kCouponText, .height = 560}, "닫기");
+  o.couponPreparePopup = coupon.popup;
+  o.backButton_couponPopop = coupon.closeButton;
+  coupon.text->rectTransform() = RectTransform::Box({0.5f, 0}, {0, 50}, {520, 60});
   panel = PanelOf(o.couponPreparePopup);
-  Label(scene, panel, "Text", RectTransform::Box({0.5f, 0}, {0, 50}, {520, 60}), kCouponText);
-  Image* fieldFace = Panel(scene, panel, "CouponInput",
-                           RectTransform::Box({0.5f, 0}, {0, 130}, {460, 90}), kFieldFace, 24);
-  auto* field = fieldFace->gameObject->AddComponent<InputField>();
-  field->placeholder = kCouponPlaceholder;
-  field->characterLimit = kCouponLimit;
-  o.couponField = field;
+  o.couponField = TextField(scene, panel, "CouponInput",
+                            RectTransform::Box({0.5f, 0}, {0, 130}, {460, 90}), kFieldFace, 24);
+  o.couponField->placeholder = kCouponPlaceholder;
+  o.couponField->characterLimit = kCouponLimit;
   TextButton(scene, panel, "UseButton", RectTransform::Box({0.5f, 0}, {0, 245}, {260, 90}),
              "사용하기", true)
       ->onClick.AddListener([&o] { o.OnClickUseCouponButton(); });
@@ -120,18 +122,12 @@ void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
       Label(scene, panel, "Result", RectTransform::Box({0.5f, 0}, {0, 350}, {520, 60}), "",
             kSmallSize, TextAnchor::MiddleCenter, kRose);
   o.couponResultText->richText = false;
-  o.backButton_couponPopop =
-      TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
-                 "닫기", false);
   o.backButton_couponPopop->onClick.AddListener([&o] { o.OnClickCouponPopupCloseButton(); });
 
-  o.gameCreaterPopup = Popup(scene, mainWindow, "GameCreaterPopup",
-                             RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 960}));
-  panel = PanelOf(o.gameCreaterPopup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 50, kMargin, 160), "", 28)
-      ->lineSpacing = 1.2f;
-  o.backButton_GameCreaterPopop =
-      TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
-                 "닫기", true);
+  const MessagePopup credits = BuildMessagePopup(
+      scene, mainWindow, {.name = "GameCreaterPopup", .height = 960, .width = 640}, "닫기");
+  o.gameCreaterPopup = credits.popup;
+  credits.text->fontSize = 28;
+  o.backButton_GameCreaterPopop = credits.closeButton;
   o.backButton_GameCreaterPopop->onClick.AddListener([&o] { o.OnClickGameCreaterCloseButton(); });
 }

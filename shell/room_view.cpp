@@ -8,7 +8,10 @@
 #include "items/item_codes.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "shell/view_kit.h"
+#include "ui/ui_helpers.h"
+#include "ui/view_kit.h"
+
+using namespace UiHelpers;
 
 namespace {
 
@@ -26,24 +29,6 @@ std::vector<std::string> Names(std::string_view prefix, int count) {
 int CountOf(int group) {
   const ItemCodes::RoomGroup* row = ItemCodes::FindRoomGroup(group);
   return row != nullptr ? row->count : 0;
-}
-
-std::string SpriteAt(const std::vector<std::string>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : std::string();
-}
-
-void Show(Image* image, std::string sprite) {
-  if (image == nullptr) return;
-  image->sprite = std::move(sprite);
-  image->enabled = true;
-}
-
-void SetSprite(Image* image, std::string sprite) {
-  if (image != nullptr) image->sprite = std::move(sprite);
-}
-
-void Hide(Image* image) {
-  if (image != nullptr) image->enabled = false;
 }
 
 // One part group (01 to 08): its image in a view, its field in the record, its sprite list and
@@ -169,14 +154,14 @@ bool RoomItemDrawable(const RoomSprites& sprites, int gg, int nn, int slot) {
 }
 
 void DrawDefaultRoom(RoomView& view, const RoomSprites& s) {
-  Hide(view.wall);
+  HideImage(view.wall);
   for (int gg :
        {kRoomCelling, kRoomTable, kRoomChair, kRoomBed, kRoomCarpet, kRoomWindow, kRoomCurtain}) {
     SetSprite(PartImage(view, gg), SpriteAt(*RoomSpritesOf(s, gg), 0));
   }
   SetSprite(view.sky, SpriteAt(s.sky, kSkyForFirstWindows));
   for (int gg : {kRoomWallProp, kRoomDeskProp, kRoomFloorProp}) {
-    for (Image* image : PropImages(view, gg)) Hide(image);
+    for (Image* image : PropImages(view, gg)) HideImage(image);
   }
 }
 
@@ -190,7 +175,7 @@ void RecordDefaultRoom(CharacterRoomState& state, const RoomSprites& s) {
 void DrawRoomItem(RoomView& view, const RoomSprites& s, int gg, int nn, int slot) {
   std::string sprite = SpriteAt(*RoomSpritesOf(s, gg), nn - 1);
   if (IsProp(gg)) {
-    Show(PropImages(view, gg)[slot], sprite);
+    ShowImage(PropImages(view, gg)[slot], sprite);
   } else if (gg == kRoomWall) {
     SetSprite(view.wall, sprite);
     if (view.wall != nullptr) view.wall->enabled = nn != 1;
@@ -211,9 +196,9 @@ void RecordRoomItem(CharacterRoomState& state, const RoomSprites& s, int gg, int
 
 void UndrawRoomItem(RoomView& view, const RoomSprites& s, int gg, int slot) {
   if (IsProp(gg)) {
-    Hide(PropImages(view, gg)[slot]);
+    HideImage(PropImages(view, gg)[slot]);
   } else if (gg == kRoomWall) {
-    Hide(view.wall);
+    HideImage(view.wall);
   } else {
     SetSprite(PartImage(view, gg), SpriteAt(*RoomSpritesOf(s, gg), 0));
     if (gg == kRoomWindow) SetSprite(view.sky, SpriteAt(s.sky, kSkyForFirstWindows));

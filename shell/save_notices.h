@@ -22,6 +22,7 @@ class SaveFailureNotice : public Component {
   GameObject* noticePopup = nullptr;
 
   // Shows the notice once a commit has failed.
+  void DeclareLinks(LinkList& links) const override;
   void Update() override;
   void OnClickRetry();
   void OnClickQuit();
@@ -36,6 +37,7 @@ class SetAsideNotice : public Component {
   GameObject* noticePopup = nullptr;
 
   // Shows what the platform set aside at start-up, if anything.
+  void DeclareLinks(LinkList& links) const override;
   void Start() override;
   void OnClickClose();
 };

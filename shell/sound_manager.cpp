@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/audio.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -16,19 +17,18 @@ struct EffectName {
   int index;
 };
 // The names event scripts use for effects; indexes 8, 11 and 12 have none.
-constexpr std::array<EffectName, 11> kEffectNames{{{"1_button", 0},
-                                                   {"2_close_01", 1},
-                                                   {"3_coin_01", 2},
-                                                   {"4_wind bell", 3},
-                                                   {"5_open door", 4},
-                                                   {"6_close door", 5},
-                                                   {"7_wind", 6},
-                                                   {"8_birds", 7},
-                                                   {"10_restaurant", 9},
-                                                   {"11_department", 10},
-                                                   {"14_rain", 13}}};
+constexpr std::array<EffectName, 11> kEffectNames{{{"1_button", Effect::kButton},
+                                                   {"2_close_01", Effect::kClose},
+                                                   {"3_coin_01", Effect::kCoin},
+                                                   {"4_wind bell", Effect::kWindBell},
+                                                   {"5_open door", Effect::kOpenDoor},
+                                                   {"6_close door", Effect::kCloseDoor},
+                                                   {"7_wind", Effect::kWind},
+                                                   {"8_birds", Effect::kBirds},
+                                                   {"10_restaurant", Effect::kRestaurant},
+                                                   {"11_department", Effect::kDepartment},
+                                                   {"14_rain", Effect::kRain}}};
 
-constexpr int kFirstThemeMusic = 3;
 constexpr float kDefaultVolume = 0.5f;
 constexpr const char* kBackgroundVolumeKey = "BackgroundVolume";
 constexpr const char* kEffectVolumeKey = "EffectVolume";
@@ -85,7 +85,7 @@ void SoundManager::StopBackgroundSound() {
 
 void SoundManager::PlayCharacterThemaSound(int _charNum) {
   if (_charNum < 0 || _charNum >= DataController::kCharacterCount) return;
-  PlayBackgroundSound(kFirstThemeMusic + _charNum);
+  PlayBackgroundSound(Music::kFirstTheme + _charNum);
 }
 
 void SoundManager::PlayEffectSound(int _souneIndex) {
@@ -139,8 +139,7 @@ void SoundManager::InitSoundVolume() {
                          Row{voice_audio, kVoiceVolumeKey, voiceValue}}) {
     float volume = settings().GetFloat(row.key, kDefaultVolume);
     if (!(volume >= 0 && volume <= 1)) {
-      Log::Warnf("stored volume {} of {} is outside 0 to 1; the default is taken", volume,
-                 row.key);
+      Log::Warnf("stored volume {} of {} is outside 0 to 1; the default is taken", volume, row.key);
       volume = kDefaultVolume;
     }
     if (row.source != nullptr) row.source->volume = volume;
@@ -169,4 +168,13 @@ void SoundManager::SetEffectVolume() {
 
 void SoundManager::SetVoiceVolume() {
   ApplySlider(settings(), kVoiceVolumeKey, voice_slider, voiceValue, voice_audio);
+}
+
+void SoundManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"background_slider", background_slider},
+                  {"effect_slider", effect_slider},
+                  {"voice_slider", voice_slider},
+                  {"backgroundValue", backgroundValue},
+                  {"effectValue", effectValue},
+                  {"voiceValue", voiceValue}});
 }

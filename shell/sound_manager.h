@@ -13,6 +13,34 @@ class AudioSource;
 class Slider;
 class Text;
 
+// The music by its index in background_soundD.
+namespace Music {
+inline constexpr int kTitle = 0;
+inline constexpr int kMain = 1;
+inline constexpr int kPlayOut = 2;
+inline constexpr int kFirstTheme = 3;  // the themes of characters 0 to 5 are 3 to 8
+inline constexpr int kCount = 9;
+}  // namespace Music
+
+// The effects by their index in effect_soundD (the clip names, resources/sounds/, by number).
+namespace Effect {
+inline constexpr int kButton = 0;
+inline constexpr int kClose = 1;
+inline constexpr int kCoin = 2;
+inline constexpr int kWindBell = 3;
+inline constexpr int kOpenDoor = 4;
+inline constexpr int kCloseDoor = 5;
+inline constexpr int kWind = 6;
+inline constexpr int kBirds = 7;
+inline constexpr int kEffect9 = 8;
+inline constexpr int kRestaurant = 9;
+inline constexpr int kDepartment = 10;
+inline constexpr int kEffect12 = 11;
+inline constexpr int kEffect13 = 12;
+inline constexpr int kRain = 13;
+inline constexpr int kCount = 14;
+}  // namespace Effect
+
 struct SoundData {
   AudioClip* audio = nullptr;
   std::string name;
@@ -20,9 +48,9 @@ struct SoundData {
 
 class SoundManager : public Component {
  public:
-  // Music by index: 0 title, 1 main screen, 2 play-out, 3 to 8 the themes of characters 0 to 5.
+  // Music by index (Music::).
   std::vector<SoundData> background_soundD;
-  // Effects by index 0 to 13 (see kEffectNames in the .cpp for the names scripts use).
+  // Effects by index (Effect::; see kEffectNames in the .cpp for the names scripts use).
   std::vector<SoundData> effect_soundD;
   std::vector<SoundData> voice_soundD;
   std::vector<AudioClip*> totalVoiceAudoiClip;
@@ -46,6 +74,7 @@ class SoundManager : public Component {
   Text* voiceValue = nullptr;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
 
   void PlayBackgroundSound(int _souneIndex);
   void StopBackgroundSound();

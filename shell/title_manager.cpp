@@ -4,26 +4,22 @@
 #include <algorithm>
 
 #include "online/google_manager.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
-#include "schedule/schedule_data_controller.h"
-#include "schedule/schedule_doing_manager.h"
-#include "schedule/schedule_manager.h"
 #include "shell/button_manager.h"
-#include "shell/ending_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
+#include "shell/run_set_up.h"
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 
 namespace {
 
-constexpr int kTitleMusic = 0;
-constexpr int kMainMusic = 1;
 // The logo's black cover is the third image of the logo object and its children.
 constexpr size_t kLogoCoverImage = 2;
 
@@ -71,7 +67,7 @@ Routine TitleManager::TitleLogoFadeInAndOutIE() {
   SetLogoCoverAlpha(1);
   co_await WaitSeconds(kLogoAfterTime);
   SetActive(titleLogObj, false);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kTitleMusic);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kTitle);
 }
 
 // Start popup, New game and Continue.
@@ -96,35 +92,16 @@ void TitleManager::OnClickStartWarningYes() {
 
 void TitleManager::OnClickStartWarningNo() { SetActive(startWarningPopup, false); }
 
-void TitleManager::StartRun(Routine work) {
-  starting_ = true;
-  if (fadeM == nullptr) {
-    StartRoutine(std::move(work));
-    return;
-  }
-  StartRoutine(fadeM->CoFadeIn());
-  StartRoutine(std::move(work));
-  StartRoutine(fadeM->CoFadeOut());
-}
-
 void TitleManager::NewGameFunc() {
-  if (starting_) return;
-  StartRun(NewGameIE());
+  fadeM->SwapOnBlack(*this, starting_, [this] { StartNewRun(); });
 }
 
 void TitleManager::ContinueGame() {
-  if (starting_) return;
-  StartRun(ContinueGameIE());
+  fadeM->SwapOnBlack(*this, starting_, [this] { ContinueRun(); });
 }
 
-Routine TitleManager::NewGameIE() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
-  if (dataC != nullptr) dataC->ClearDataControllerData();
-  if (scheDataC != nullptr) scheDataC->ClearScheduleDataControllerData();
-  if (scheM != nullptr) scheM->ClearScheduleMangerData();
-  if (scheDoingM != nullptr) scheDoingM->ClearScheduleDoingData();
-  if (mainM != nullptr) mainM->ClearMainData();
-  if (endingM != nullptr) endingM->ClearPendingEnding();
+void TitleManager::StartNewRun() {
+  runSetUp->NewGame();
   SetMoneyButtons(true);
   if (dataC != nullptr && dataC->GetWasPlaying() == 0) dataC->AddWasPlaying(1);
   SetActive(startPopup, false);
@@ -133,27 +110,26 @@ Routine TitleManager::NewGameIE() {
     mainM->ClickOpeiningDialouge();
   }
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
   if (googleM != nullptr) googleM->UnlockAchievement();
-  starting_ = false;
 }
 
-Routine TitleManager::ContinueGameIE() {
-  if (fadeM != nullptr) co_await StartRoutine(fadeM->CoFadeIn());
-  if (dataC != nullptr) dataC->InitDataControllerData();
-  if (scheDataC != nullptr) scheDataC->InitScheduleDataControllerData();
-  if (scheM != nullptr) scheM->InitScheduleInputWindow();
-  if (scheDoingM != nullptr) scheDoingM->InitScheduleDoingManagerData();
-  if (mainM != nullptr) mainM->InitMainData();
+void TitleManager::ContinueRun() {
+  runSetUp->ContinueGame();
   SetMoneyButtons(true);
   // A run left before the heroine was named starts again at its opening.
   const bool opening = mainM != nullptr && mainM->ResumeOpening();
   SetActive(mainWindow, !opening);
   SetActive(startPopup, false);
   if (buttonM != nullptr) buttonM->SetCurrentBackButton(optionButton_Main);
-  if (soundM != nullptr) soundM->PlayBackgroundSound(kMainMusic);
-  if (endingM != nullptr) endingM->ResumePendingEnding();
-  starting_ = false;
+  if (soundM != nullptr) soundM->PlayBackgroundSound(Music::kMain);
+}
+
+void TitleManager::ShowTitleAgain() {
+  SetActive(mainWindow, false);
+  DisabledMoneyButton();
+  soundM->PlayBackgroundSound(Music::kTitle);
+  buttonM->SetCurrentBackButton(backButton_Title);
 }
 
 void TitleManager::ReturnToTitle() {
@@ -189,4 +165,30 @@ void TitleManager::OnClickNoRepeatButton() {
 
 void TitleManager::CheckSaveDataExist() {
   if (dataC != nullptr) Log::Infof("play round {}", dataC->GetPlayRound());
+}
+
+void TitleManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"titleLogObj", titleLogObj},
+                  {"fadeM", fadeM},
+                  {"soundM", soundM},
+                  {"buttonM", buttonM},
+                  {"googleM", googleM},
+                  {"dataC", dataC},
+                  {"mainM", mainM},
+                  {"runSetUp", runSetUp},
+                  {"optionButton_Main", optionButton_Main},
+                  {"backButton_Title", backButton_Title},
+                  {"titleWindow", titleWindow},
+                  {"startPopup", startPopup},
+                  {"startWarningPopup", startWarningPopup},
+                  {"exitPopup", exitPopup},
+                  {"exitPopup_NoButton", exitPopup_NoButton},
+                  {"b_Start", b_Start},
+                  {"b_NewGame", b_NewGame},
+                  {"b_ContinueGame", b_ContinueGame},
+                  {"b_Money", b_Money},
+                  {"b_Cash", b_Cash},
+                  {"b_MainBack", b_MainBack},
+                  {"mainWindow", mainWindow},
+                  {"updatePopup", updatePopup}});
 }

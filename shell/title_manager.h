@@ -6,15 +6,12 @@
 #include "platform/routine.h"
 
 class Button;
+class ButtonManager;
 class DataController;
-class EndingManager;
 class FadeManager;
 class GoogleManager;
 class MainManger;
-class ScheduleDataController;
-class ScheduleDoingManager;
-class ScheduleManager;
-class ButtonManager;
+class RunSetUp;
 class SoundManager;
 
 class TitleManager : public Component {
@@ -32,12 +29,9 @@ class TitleManager : public Component {
   ButtonManager* buttonM = nullptr;
   GoogleManager* googleM = nullptr;
   DataController* dataC = nullptr;
-  ScheduleDataController* scheDataC = nullptr;
-  ScheduleManager* scheM = nullptr;
-  ScheduleDoingManager* scheDoingM = nullptr;
   MainManger* mainM = nullptr;
-  // The ending window: a run left on its ending continues there.
-  EndingManager* endingM = nullptr;
+  // The managers that hold a run, which New game and Continue set up in their order.
+  RunSetUp* runSetUp = nullptr;
   Button* optionButton_Main = nullptr;
   Button* backButton_Title = nullptr;
   GameObject* titleWindow = nullptr;
@@ -57,10 +51,14 @@ class TitleManager : public Component {
   int playerUpdateCount = 0;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
 
   void NewGameFunc();
   void ContinueGame();
   void ReturnToTitle();
+  // Back to the title from a run (the options' button, the end of a run): the main window and
+  // the money buttons hidden, the title's music, the back key on the title's back button.
+  void ShowTitleAgain();
   void SetContinueButtonActive();
   void DisabledMoneyButton();
   // The start button: shows the popup holding New game and Continue.
@@ -84,10 +82,10 @@ class TitleManager : public Component {
 
  private:
   Routine TitleLogoFadeInAndOutIE();
-  Routine NewGameIE();
-  Routine ContinueGameIE();
+  // The work of New game and Continue, on a black screen.
+  void StartNewRun();
+  void ContinueRun();
   void SetLogoCoverAlpha(float alpha);
-  void StartRun(Routine work);
   void SetMoneyButtons(bool shown);
   bool starting_ = false;
   RoutineHandle logoRoutine_;

@@ -1,8 +1,9 @@
 // TutorialMagager: the tips of the first main screen and planner.
 #include "shell/tutorial_magager.h"
 
+#include "platform/links.h"
 #include "platform/ui.h"
-#include "platform/ui_helpers.h"
+#include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
 
@@ -76,4 +77,24 @@ void TutorialMagager::SetScheduleTutorial() {
     default:
       break;
   }
+}
+
+void TutorialMagager::DeclareLinks(LinkList& links) const {
+  links.Required({{"mainTutoralObject", mainTutoralObject},
+                  {"scheTutoralObject", scheTutoralObject},
+                  {"startTutorialPanel", startTutorialPanel},
+                  {"mainTutroialPanel", mainTutroialPanel},
+                  {"resumeObj", resumeObj},
+                  {"scheduleObj", scheduleObj},
+                  {"scheTutroialPanel", scheTutroialPanel},
+                  {"inputObj", inputObj},
+                  {"dayObj", dayObj},
+                  {"scheStartObj", scheStartObj},
+                  {"mainClickImage", mainClickImage},
+                  {"scheClickImage", scheClickImage},
+                  {"resumtTutorial", resumtTutorial},
+                  {"scheduleTutorial", scheduleTutorial},
+                  {"dayTutroial", dayTutroial},
+                  {"startTutroial", startTutroial},
+                  {"inputTutroial", inputTutroial}});
 }

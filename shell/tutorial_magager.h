@@ -29,6 +29,7 @@ class TutorialMagager : public Component {
   int scheTutoCount = 0;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
   // The start of a run: the start panel shows and both step counters go back to 0.
   void StartTutorial();
   void SetMainTutorail();

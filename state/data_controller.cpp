@@ -8,6 +8,7 @@
 
 #include "online/back_end_game_info_test.h"
 #include "online/google_manager.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -383,7 +384,7 @@ void DataController::ClearBasicPlayerStatusData() {
 // heroine's default name, not the last run's.
 void DataController::ClearDataControllerData() {
   dayOrEnd = 0;
-  playerName = kDefaultName;
+  playerName = heroine::kScriptName;
   ClearBasicPlayerStatusData();
   // A new run has no weekday-end copy yet: it starts from the new-game numbers.
   tmpPlayerStatus = BuildSnapshot();
@@ -421,11 +422,24 @@ void DataController::ContinueFromFiles() {
   tmpPlayerStatus = BuildSnapshot();
   weekdayEnds.clear();
   playerName = settings().GetString("PlayerName", "");
-  if (playerName.empty()) playerName = kDefaultName;
+  if (playerName.empty()) playerName = heroine::kScriptName;
   dayOrEnd = 0;
   feelingOrder = settings().GetString("FeelingOrder", kNoContactOrder);
 }
 
 void DataController::HandListToFile() {
   if (xmlPlayerStatData != nullptr) xmlPlayerStatData->SetCurrent(playerStatusList);
+}
+
+void DataController::DeclareLinks(LinkList& links) const {
+  links.Required({{"googleM", googleM},
+                  {"scheM", scheM},
+                  {"scheDataC", scheDataC},
+                  {"xmlPlayerStatData", xmlPlayerStatData},
+                  {"backEndGameInfoTest", backEndGameInfoTest}});
+  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"liveData", liveData}, {"b_money", b_money}, {"b_cash", b_cash}});
+#ifndef NDEBUG
+  links.Optional("cheatStatusBoard", cheatStatusBoard, "the developer panel is not in the scene");
+#endif
 }

@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/object.h"
+#include "state/heroine_name.h"
 #include "state/xml_player_status_data.h"
 
 class BackEndGameInfoTest;
@@ -27,8 +28,6 @@ class DataController : public Component {
  public:
   static constexpr int kStoreCount = 4;
   static constexpr int kCharacterCount = 6;
-  // The heroine's name until the player gives one.
-  static constexpr const char* kDefaultName = "설화";
   // The commit record's section of the numbers.
   static constexpr const char* kLiveSection = "DataController";
   static constexpr int kLastWeek = 64;
@@ -66,7 +65,7 @@ class DataController : public Component {
 
   int playRound = -1;
   int wasPlaying = 0;
-  std::string playerName = kDefaultName;
+  std::string playerName{heroine::kScriptName};  // until the player gives her a name
   int m_Strength = 0, m_Mental = 0, m_Dexterity = 0, m_Speak = 0, m_Charm = 0, m_Sensitivity = 0,
       m_Popular = 0;
   int m_Sick = 0;
@@ -90,6 +89,7 @@ class DataController : public Component {
   int dayOrEnd = 0;
 
   void Awake() override;
+  void DeclareLinks(LinkList& links) const override;
   // Takes the paid values again once the cloud row has loaded after the run was set up.
   void Update() override;
 

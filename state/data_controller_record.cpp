@@ -147,7 +147,7 @@ bool DataController::RestoreLiveSection() {
   weekdayEnds = std::move(copies);
   for (size_t i = 0; i < std::size(kRunFields); ++i) this->*kRunFields[i].field = counts[i];
   playerName = XmlFields::Text(*section, "NAME");
-  if (playerName.empty()) playerName = kDefaultName;
+  if (playerName.empty()) playerName = heroine::kScriptName;
   feelingOrder = XmlFields::Text(*section, "FEELINGORDER");
   if (!ValidContactOrder(feelingOrder)) {
     Log::Warnf("contact order \"{}\" is not six places from 0 to 7; starting again", feelingOrder);

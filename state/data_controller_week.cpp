@@ -3,6 +3,7 @@
 
 #include "platform/log.h"
 #include "schedule/activity_codes.h"
+#include "schedule/outcome_rules.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
@@ -93,7 +94,7 @@ void DataController::ApplyScheduleStatus(const ScheduleMenuData& row, int factor
 // brings the money back.
 void DataController::ApplyScheduleMoney(const ScheduleMenuData& row, std::optional<int> percent) {
   SubMoney(row.Cost);
-  int amount = percent ? Saturate(int64_t{*percent} * (row.Income / 100)) : row.Income;
+  const int amount = schedule::SlotIncome(row, percent);
   SetMoney(SaturatingAdd(m_Money, amount));
   m_Income = SaturatingAdd(m_Income, amount);
 }

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/formats.h"
+
 namespace heroine {
 
 namespace {
@@ -21,11 +23,7 @@ size_t BlankAt(std::string_view text, bool atEnd) {
 
 }  // namespace
 
-int NameLength(std::string_view name) {
-  int count = 0;
-  for (char c : name) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
+int NameLength(std::string_view name) { return CharacterCount(name); }
 
 std::string TrimName(std::string_view typed) {
   while (size_t n = BlankAt(typed, false)) typed.remove_prefix(n);

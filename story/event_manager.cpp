@@ -1,6 +1,7 @@
 // EventManager: selecting a character's event and its dialogue lists.
 #include "story/event_manager.h"
 
+#include "platform/links.h"
 #include "platform/log.h"
 
 void EventManager::Start() {
@@ -45,4 +46,8 @@ void EventManager::SetEventIndexByChoice(int _characterNum, int _nextDialouge) {
     return;
   }
   Select(&(*script)[static_cast<size_t>(_nextDialouge)]);
+}
+
+void EventManager::DeclareLinks(LinkList& links) const {
+  links.Required({{"xmlEventDialougeData", xmlEventDialougeData}});
 }

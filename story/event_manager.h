@@ -33,6 +33,7 @@ class EventManager : public Component {
   std::vector<EventDateData> eventDateData;
 
   void Start() override;
+  void DeclareLinks(LinkList& links) const override;
 
   // Selects character c's first dialogue list whose first record has number e; nothing when the
   // character has no such list (or no script at all).

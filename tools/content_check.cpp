@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/resources.h"
-#include "state/content_check.h"
+#include "tools/content_check/content_check.h"
 
 int main(int argc, char** argv) {
   if (argc > 2) {

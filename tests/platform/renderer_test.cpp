@@ -12,6 +12,7 @@
 
 #include "platform/resources.h"
 #include "tests/support/temp_folder.h"
+#include "ui/fonts.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +53,7 @@ class Picture {
 class RendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    for (const FontFamily& family : ViewKit::GameFonts()) text.AddFamily(family);
     fs::create_directories(folder.path() / "sprites");
     auto made = Renderer::CreateOffscreen(resources, text);
     ASSERT_TRUE(made) << made.error().message;

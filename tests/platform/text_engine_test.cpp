@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ui/fonts.h"
+
 namespace {
 
 std::string LineText(const TextLine& line) {
@@ -16,6 +18,9 @@ std::string LineText(const TextLine& line) {
 
 class TextEngineTest : public ::testing::Test {
  protected:
+  TextEngineTest() {
+    for (const FontFamily& family : ViewKit::GameFonts()) engine.AddFamily(family);
+  }
   TextEngine engine;
   TextStyle style;
 };

@@ -39,13 +39,8 @@ Seen Look(GameDriver& d) {
 // Hires shop k, fills the other weekday slots with home rest and plays the weekday part,
 // looking at each slot right after its set-up.
 std::vector<Seen> PlayWeekdayAtShop(GameDriver& d, int shop) {
-  Data(d).SetStoreData(shop, 1);
-  Planner(d).SetStoreSchedule(shop);
-  int empty = 0;
-  for (int i = 0; i < schedule::kWeekdaySlots; ++i) {
-    empty += Planner(d).slots[static_cast<size_t>(i)].label.empty();
-  }
-  Pick(d, std::vector<std::string>(static_cast<size_t>(empty), "fre1_hom"));
+  HireShop(d, shop);
+  PickHomeRestForTheRest(d);
   Start(d);
   std::vector<Seen> seen{Look(d)};
   while (PlayOut(d).currentSche < schedule::kWeekdaySlots && d.IsActive(kPlayOut)) {

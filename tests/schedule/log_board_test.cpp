@@ -77,3 +77,22 @@ TEST(LogBoard, TheHeroinesLinesUseHerBubbleEvenAfterARename) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board stands over every window, so a window other than the play-out (an event, an album
+// replay) can show it too.
+TEST(LogBoard, ShowsWithoutThePlayOut) {
+  GameDriver d;
+  NewRun(d);
+  ASSERT_FALSE(d.IsActive(schedule_test::kPlayOut));
+  LogTest& log = *d.Get<LogTest>();
+  log.SetLogBoardData("재현", "안녕.");
+  log.LogBoardOn();
+  d.RunFrames(1);
+  EXPECT_TRUE(d.IsActive("Canvas/LogPanel"));
+  EXPECT_TRUE(d.Tap("Canvas/LogPanel/Panel/CloseButton"));
+  EXPECT_FALSE(d.IsActive("Canvas/LogPanel"));
+}
+
+}  // namespace

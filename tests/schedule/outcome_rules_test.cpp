@@ -1,13 +1,13 @@
-// The outcome rules as tables: the job success ratio, the job draw, event arming and the
-// activity achievements.
+// The outcome rules as tables: the job success ratio, the job draw, what a slot earns, event
+// arming and the activity achievements.
 #include <gtest/gtest.h>
 
-#include "schedule/schedule_doing_manager.h"
+#include "schedule/outcome_rules.h"
 #include "state/xml_schedule_data.h"
 
 namespace {
 
-using Status = ScheduleDoingManager::JobStatus;
+using Status = schedule::JobStatus;
 
 ScheduleMenuData Job(int minStr, int minMen = 0, int minDex = 0) {
   ScheduleMenuData row;
@@ -39,7 +39,7 @@ TEST(OutcomeRules, JobSuccessRatio) {
   };
   for (const auto& c : kCases) {
     // Single precision, as the rule is computed: 105 % comes out a hair under 5.
-    EXPECT_NEAR(ScheduleDoingManager::GetSuccessRatio(c.row, c.status), c.ratio, 1e-4) << c.why;
+    EXPECT_NEAR(schedule::SuccessRatio(c.row, c.status), c.ratio, 1e-4) << c.why;
   }
 }
 
@@ -52,8 +52,27 @@ TEST(OutcomeRules, JobDrawAtItsBoundaries) {
                 {-30, 71, 70}, {0, 1, 100},    {0, 99, 100},   {10, 10, 150}, {10, 11, 100},
                 {10, 1, 150},  {4, 4, 150},    {4, 5, 100}};
   for (const auto& c : kCases) {
-    EXPECT_EQ(ScheduleDoingManager::IncomePercentFor(c.ratio, c.draw), c.percent)
+    EXPECT_EQ(schedule::IncomePercentFor(c.ratio, c.draw), c.percent)
         << c.ratio << " drawn " << c.draw;
+  }
+}
+
+// The money a slot brings and the badge that shows it: a job's outcome percent of its pay counted
+// in hundreds, every other slot its pay.
+TEST(OutcomeRules, WhatASlotEarns) {
+  const struct {
+    int income;
+    std::optional<int> percent;
+    int earned;
+  } kCases[] = {{15000, 150, 22500},
+                {150, 70, 70},
+                {199, 100, 100},
+                {15000, std::nullopt, 15000},
+                {0, 150, 0}};
+  for (const auto& c : kCases) {
+    ScheduleMenuData row = Job(0);
+    row.Income = c.income;
+    EXPECT_EQ(schedule::SlotIncome(row, c.percent), c.earned) << c.income;
   }
 }
 
@@ -74,9 +93,8 @@ TEST(OutcomeRules, EventArmingTestsTheThresholdInTheEventsHalfOfTheDay) {
       {"the character's date is queued first", 0, 0, 0, 999, true, false},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(
-        ScheduleDoingManager::EventArming(c.next, c.num, c.slot, c.affection, c.dateOfCharacter),
-        c.eventOn)
+    EXPECT_EQ(schedule::EventArming(c.next, c.num, c.slot, c.affection, c.dateOfCharacter),
+              c.eventOn)
         << c.why;
   }
 }
@@ -89,7 +107,7 @@ TEST(OutcomeRules, EachLessonAndJobReportsItsTwoAchievements) {
                 {"ptj6_date", {28, 29}}, {"fre1_hom", {0, 0}},   {"sto1_flo", {0, 0}},
                 {"1edu1_spe", {0, 0}},   {"sic1_hos", {0, 0}}};
   for (const auto& c : kCases) {
-    EXPECT_EQ(ScheduleDoingManager::ScheduleAchievements(c.code), c.numbers) << c.code;
+    EXPECT_EQ(schedule::ActivityAchievements(c.code), c.numbers) << c.code;
   }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/formats.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "platform/ui.h"
+#include "platform/ui_pass.h"
 #include "schedule/log_test.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
@@ -231,7 +233,6 @@ TEST(PlayOut, TheHeroineSpeaksUnderHerOwnNameShownAsTyped) {
     GameDriver d;
     NewRun(d);
     Data(d).SetPlayerName(name);
-    PlayOut(d).SetPlayerNameInSchedule(name);
     Pick(d, {"ptj1_hom", "fre2_sho", "fre3_par", "edu1_spe", "fre1_hom", "fre1_hom", "fre1_hom",
              "fre1_hom", "fre1_hom", "fre1_hom"});
     Start(d);
@@ -252,6 +253,82 @@ TEST(PlayOut, TheHeroineSpeaksUnderHerOwnNameShownAsTyped) {
       EXPECT_EQ(d.session().ShownText(bubble->Path() + "/Name"), name);
       EXPECT_EQ(bubble->name, "LogObject_Other") << "her own bubble";
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What a portrait shows: each layer's picture, empty when the layer is off.
+struct Drawn {
+  std::string body, face, clothes, hair;
+  bool operator==(const Drawn&) const = default;
+};
+
+Drawn DrawnAt(GameDriver& d, const char* portrait) {
+  const std::string path = std::string(kPlayOut) + "/" + portrait + "/";
+  auto layer = [&](const char* name) {
+    const Image* image = d.Get<Image>(path + name);
+    return image != nullptr && image->enabled ? image->sprite : std::string();
+  };
+  if (!d.IsActive(path.substr(0, path.size() - 1))) return {};
+  return {layer("Body"), layer("Face"), layer("Clothes"), layer("Hair")};
+}
+
+void PrintTo(const Drawn& s, std::ostream* os) {
+  *os << s.body << " / " << s.face << " / " << s.clothes << " / " << s.hair;
+}
+
+// A shift shows the shop's character with a face and in its outfit: the first shop its owner,
+// a side character without clothes of her own.
+TEST(PlayOut, AShiftShowsTheShopsCharacterWithAFace) {
+  const struct {
+    int shop;
+    Drawn left;
+  } kCases[] = {
+      {0, {"standingSprite_s1Chief", "faceSprite_s1Chief_00", "", ""}},
+      {1, {"standingSprite_SJ", "faceSprite_SJ_00", "clothSprite_SJ_01", "hairSprite_SJ_01"}},
+      {2, {"standingSprite_HM", "faceSprite_HM_00", "clothSprite_HM_01", "hairSprite_HM_01"}},
+      {3, {"standingSprite_GE", "faceSprite_GE_00", "clothSprite_GE_01", "hairSprite_GE_01"}},
+  };
+  for (const auto& c : kCases) {
+    GameDriver d;
+    NewRun(d);
+    HireShop(d, c.shop);
+    PickHomeRestForTheRest(d);
+    Start(d);
+    for (int taps = 0; !PlayOut(d).scheCode.starts_with("sto") && taps < 40; ++taps) Next(d);
+    ASSERT_EQ(PlayOut(d).cnt_dia, 1) << "the shift's opening line";
+    EXPECT_EQ(DrawnAt(d, "SpeakerLeftImage"), c.left) << "shop " << c.shop;
+    // Every layer is a whole figure's canvas: the face lies over the body, not in a box of its own.
+    const std::string left = std::string(kPlayOut) + "/SpeakerLeftImage/";
+    EXPECT_EQ(ComputeWorldRect(d.Find(left + "Face")), ComputeWorldRect(d.Find(left + "Body")));
+    EXPECT_EQ(DrawnAt(d, "SpeakerRightImage"), Drawn{}) << "shop " << c.shop;
+  }
+}
+
+// The heroine in her outfit with a face: her usual one, disappointed after a failed job, beaming
+// after a lesson that went perfectly.
+TEST(PlayOut, TheHeroineShowsTheFaceHerSlotGivesHer) {
+  const struct {
+    const char* code;
+    int draw;  // the slot's outcome draw: a job's 1-99, a lesson's 0-99
+    const char* face;
+  } kCases[] = {{"ptj1_hom", 50, "faceSprite_Main_00"},
+                {"ptj2_mov", 1, "faceSprite_Main_05"},
+                {"edu4_hea", 0, "faceSprite_Main_02"},
+                {"edu4_hea", 50, "faceSprite_Main_00"}};
+  for (const auto& c : kCases) {
+    GameDriver d;
+    NewRun(d);
+    Pick(d, std::vector<std::string>(10, c.code));
+    NextDrawIs(d, schedule::Family(c.code) == "ptj" ? 1 : 0, 100, c.draw);
+    Start(d);
+    Next(d);  // her line
+    EXPECT_EQ(DrawnAt(d, "SpeakerRightImage"),
+              (Drawn{"standingSprite_Main", c.face, "clothSprite_Main_01", "hairSprite_Main_01"}))
+        << c.code << " drawn " << c.draw;
   }
 }
 

@@ -8,7 +8,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
-#include "shell/main_manger.h"
+#include "shell/run_set_up.h"
 #include "state/data_controller.h"
 
 namespace schedule_test {
@@ -19,21 +19,13 @@ ScheduleManager& Planner(GameDriver& d) { return *d.Get<ScheduleManager>(); }
 ScheduleDoingManager& PlayOut(GameDriver& d) { return *d.Get<ScheduleDoingManager>(); }
 
 void NewRun(GameDriver& d) {
-  Data(d).ClearDataControllerData();
+  d.Get<RunSetUp>()->NewGame();
   Data(d).SetPlayerName("하늘");
-  Store(d).ClearScheduleDataControllerData();
-  Planner(d).ClearScheduleMangerData();
-  PlayOut(d).ClearScheduleDoingData();
-  PlayOut(d).SetPlayerNameInSchedule("하늘");
   d.RunFrames(1);
 }
 
 void ContinueRun(GameDriver& d) {
-  Data(d).InitDataControllerData();
-  Store(d).InitScheduleDataControllerData();
-  Planner(d).InitScheduleInputWindow();
-  PlayOut(d).InitScheduleDoingManagerData();
-  d.Get<MainManger>()->InitMainData();
+  d.Get<RunSetUp>()->ContinueGame();
   d.RunFrames(1);
 }
 
@@ -58,11 +50,24 @@ void Pick(GameDriver& d, const std::vector<std::string>& codes) {
   }
 }
 
+void HireShop(GameDriver& d, int shop) {
+  Data(d).SetStoreData(shop, 1);
+  Planner(d).SetStoreSchedule(shop);
+}
+
+void PickHomeRestForTheRest(GameDriver& d) {
+  int empty = 0;
+  for (int i = Planner(d).PartBegin(); i < Planner(d).PartEnd(); ++i) {
+    empty += Planner(d).slots[static_cast<size_t>(i)].label.empty();
+  }
+  Pick(d, std::vector<std::string>(static_cast<size_t>(empty), "fre1_hom"));
+}
+
 void Start(GameDriver& d) {
   ASSERT_TRUE(d.Tap(fmt::format("{}/StartButton", kPlanner)));
-  ASSERT_TRUE(d.Tap(fmt::format("{}/StartNoticePopup/Panel/ConfirmButton", kPlanner)));
+  ASSERT_TRUE(d.Tap(fmt::format("{}/StartNoticePopup/Panel/YesButton", kPlanner)));
   if (d.IsActive(fmt::format("{}/OverCostPopup", kPlanner))) {
-    ASSERT_TRUE(d.Tap(fmt::format("{}/OverCostPopup/Panel/CancelButton", kPlanner)));
+    ASSERT_TRUE(d.Tap(fmt::format("{}/OverCostPopup/Panel/NoButton", kPlanner)));
   }
   d.RunSeconds(2.2);
 }

@@ -26,12 +26,17 @@ ScheduleDataController& Store(GameDriver& d);
 ScheduleManager& Planner(GameDriver& d);
 ScheduleDoingManager& PlayOut(GameDriver& d);
 
-// New game's clearing order, a name, one frame.
+// New game's set-up of the run's managers (the title's, without its fade and opening), a name,
+// one frame.
 void NewRun(GameDriver& d);
-// Continue's set-up order (the title's, without its fades), one frame.
+// Continue's set-up of the run's managers (the title's, without its fade), one frame.
 void ContinueRun(GameDriver& d);
 // Opens the planner and picks each code from its tab (the code's family picks the tab).
 void Pick(GameDriver& d, const std::vector<std::string>& codes);
+// Hires shop k: its shifts take their slots in the planner.
+void HireShop(GameDriver& d, int shop);
+// Picks home rest for every empty slot of the pending part.
+void PickHomeRestForTheRest(GameDriver& d);
 // Start, confirm (and take the offer's answer when money is short), wait for the fade.
 void Start(GameDriver& d);
 // Taps the next-line button once and lets the frame run.

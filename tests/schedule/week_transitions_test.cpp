@@ -15,11 +15,7 @@ using namespace schedule_test;
 
 // Fills the rest of the pending part with home rest and plays it.
 void PlayPart(GameDriver& d) {
-  int empty = 0;
-  for (int i = Planner(d).PartBegin(); i < Planner(d).PartEnd(); ++i) {
-    empty += Planner(d).slots[static_cast<size_t>(i)].label.empty();
-  }
-  Pick(d, std::vector<std::string>(static_cast<size_t>(empty), "fre1_hom"));
+  PickHomeRestForTheRest(d);
   Start(d);
   PlayToEnd(d);
 }
@@ -32,8 +28,7 @@ TEST(WeekTransitions, ShopShiftsGiveEachOfTheShopsCharactersFiveAffectionOnceAWe
   for (const auto& c : kCases) {
     GameDriver d;
     NewRun(d);
-    Data(d).SetStoreData(c.shop, 1);
-    Planner(d).SetStoreSchedule(c.shop);
+    HireShop(d, c.shop);
     int shifts = 0;
     for (const auto& slot : Planner(d).slots) shifts += schedule::Family(slot.code) == "sto";
     ASSERT_GE(shifts, 2) << "shop " << c.shop << " works more than once a week";

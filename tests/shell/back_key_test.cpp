@@ -91,7 +91,7 @@ TEST(BackKey, APlannerPopupClosesAloneAndThePlayOutIgnoresTheKey) {
     ASSERT_TRUE(d.Tap(planner + "/SelectMenu/SelectButton0"));
   }
   ASSERT_TRUE(d.Tap(planner + "/StartButton"));
-  ASSERT_TRUE(d.Tap(planner + "/StartNoticePopup/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(planner + "/StartNoticePopup/Panel/YesButton"));
   d.RunSeconds(2.2);
   ASSERT_TRUE(d.IsActive("Canvas/ScheduleDoingWindow"));
   d.Back();
@@ -99,7 +99,7 @@ TEST(BackKey, APlannerPopupClosesAloneAndThePlayOutIgnoresTheKey) {
   EXPECT_FALSE(d.IsActive(kOptions));
   ASSERT_TRUE(d.Tap("Canvas/ScheduleDoingWindow/LogButton"));
   d.Back();
-  EXPECT_FALSE(d.IsActive("Canvas/ScheduleDoingWindow/LogPanel"));
+  EXPECT_FALSE(d.IsActive("Canvas/LogPanel"));
   EXPECT_TRUE(d.IsActive("Canvas/ScheduleDoingWindow"));
   EXPECT_EQ(d.Get<ButtonManager>()->BackTarget(), nullptr) << "nothing to press over the play-out";
 }

@@ -15,22 +15,17 @@ namespace {
 class Switcher : public Component {
  public:
   FadeManager* fadeM = nullptr;
+  bool busy = false;
   double swapTime = -1;
   float alphaAtSwap = -1;
   int swaps = 0;
 
-  void Change() {
-    StartRoutine(fadeM->CoFadeIn());
-    StartRoutine(Work());
-    StartRoutine(fadeM->CoFadeOut());
-  }
-
- private:
-  Routine Work() {
-    co_await StartRoutine(fadeM->CoFadeIn());
-    ++swaps;
-    swapTime = scene().time();
-    alphaAtSwap = fadeM->fadeImage->color.a;
+  bool Change() {
+    return fadeM->SwapOnBlack(*this, busy, [this] {
+      ++swaps;
+      swapTime = scene().time();
+      alphaAtSwap = fadeM->fadeImage->color.a;
+    });
   }
 };
 
@@ -65,6 +60,19 @@ TEST_F(FadeTest, TripleSwapsOnABlackScreenAfterOneSecondAndClearsAfterTwo) {
   d.RunSeconds(1.0 + 2.0 / 60);
   EXPECT_FALSE(fade->IsShowing());
   EXPECT_FLOAT_EQ(fade->fadeImage->color.a, 0.0f);
+}
+
+TEST_F(FadeTest, AChangeAskedForAgainWhileUnderWayIsRefusedAndSwapsOnce) {
+  EXPECT_TRUE(switcher->Change());
+  d.RunSeconds(0.5);
+  EXPECT_TRUE(switcher->busy);
+  EXPECT_FALSE(switcher->Change());
+  d.RunSeconds(0.6);
+  EXPECT_EQ(switcher->swaps, 1);
+  EXPECT_FALSE(switcher->busy) << "done once the swap has run";
+  d.RunSeconds(1.1);
+  EXPECT_EQ(switcher->swaps, 1);
+  EXPECT_TRUE(switcher->Change()) << "a later change starts again";
 }
 
 TEST_F(FadeTest, AFadeInAloneHoldsTheScreenBlackAndATripleThereSwapsAtOnce) {
@@ -107,7 +115,7 @@ TEST(BackKey, RunsEveryHandlerOfTheNamedButtonEvenHiddenOrDisabled) {
   GameDriver d;
   // Past the logo and the update notice, which take the key while they show.
   d.RunSeconds(3);
-  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"));
+  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton"));
   auto* buttons = d.Get<ButtonManager>();
   buttons->SetCurrentBackButton(nullptr);
   d.Back();  // nothing named: nothing happens, nothing crashes

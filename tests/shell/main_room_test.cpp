@@ -2,6 +2,9 @@
 // wearers' clothes from the outfits worn, the calendar labels and the picture look-ups.
 #include <gtest/gtest.h>
 
+#include <build_settings.h>
+
+#include "platform/resources.h"
 #include "platform/ui.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
@@ -95,11 +98,14 @@ TEST_F(MainRoom, ContinueDressesTheWearersAndDrawsTheRoomFromTheOwnedItems) {
                            PlayerItem("R_1102", 1, 1, 12)};
   m->InitMainData();
   const CharacterClothState& heroine = m->GetCharacterClothState(0);
-  EXPECT_EQ(heroine.charCloth, m->wearerSprites[0].cloth[2]);
-  EXPECT_EQ(heroine.charHair, m->wearerSprites[0].hair[2]);
-  EXPECT_EQ(m->characterCloth->sprite, heroine.charCloth);
-  EXPECT_EQ(m->GetCharacterClothState(1).charCloth, m->wearerSprites[1].cloth[1]);
-  EXPECT_EQ(m->GetCharacterClothState(2).charCloth, m->wearerSprites[2].cloth[0])
+  EXPECT_EQ(heroine.charCloth, m->figureSprites[0].clothes[2]);
+  EXPECT_EQ(heroine.charHair, m->figureSprites[0].hairs[2]);
+  EXPECT_EQ(m->mainCharacterImage->clothes->sprite, heroine.charCloth);
+  EXPECT_EQ(m->mainCharacterImage->hair->sprite, heroine.charHair);
+  EXPECT_EQ(m->mainCharacterImage->face->sprite, m->GetCharacterFace(0, 0)) << "she has a face";
+  EXPECT_TRUE(m->mainCharacterImage->face->enabled);
+  EXPECT_EQ(m->GetCharacterClothState(1).charCloth, m->figureSprites[1].clothes[1]);
+  EXPECT_EQ(m->GetCharacterClothState(2).charCloth, m->figureSprites[2].clothes[0])
       << "an outfit without a picture leaves the wearer as they were";
   EXPECT_EQ(m->mainRoom.bed->sprite, m->roomSprites.bed[3]) << "a later item of the same part wins";
   EXPECT_TRUE(m->mainRoom.item[2]->enabled);
@@ -110,10 +116,10 @@ TEST_F(MainRoom, ANewRunDressesEveryoneInTheDefaultOutfitWithItsHair) {
   m->ClearMainData();
   for (int wearer = 0; wearer < MainManger::kWearerCount; ++wearer) {
     const CharacterClothState& s = m->GetCharacterClothState(wearer);
-    EXPECT_EQ(s.charCloth, m->wearerSprites[wearer].cloth[0]);
-    EXPECT_EQ(s.charHair, m->wearerSprites[wearer].hair[0]) << "nobody is drawn without hair";
+    EXPECT_EQ(s.charCloth, m->figureSprites[wearer].clothes[0]);
+    EXPECT_EQ(s.charHair, m->figureSprites[wearer].hairs[0]) << "nobody is drawn without hair";
   }
-  EXPECT_TRUE(m->characterHair->enabled);
+  EXPECT_TRUE(m->mainCharacterImage->hair->enabled);
 }
 
 TEST_F(MainRoom, TheRoomScrollsSidewaysOnlyWithTheExtension) {
@@ -140,11 +146,54 @@ TEST(Calendar, LabelsFromTheNumberOfFinishedWeeks) {
 }
 
 TEST_F(MainRoom, PictureLookUpsOutsideTheTablesGiveNoPicture) {
-  EXPECT_EQ(m->GetCharacterFace(0, 2), m->wearerSprites[0].face[2]);
-  EXPECT_EQ(m->GetSubCharacterStanding(1), m->sideCharacterSprites[1].standing[0]);
+  EXPECT_EQ(m->GetCharacterFace(0, 2), m->figureSprites[0].faces[2]);
+  EXPECT_EQ(m->GetSubCharacterStanding(1), m->figureSprites[MainManger::kWearerCount + 1].body);
   EXPECT_EQ(m->GetCharacterFace(7, 0), "");
   EXPECT_EQ(m->GetCharacterSubFace(0, 99), "");
   EXPECT_EQ(m->GetSubCharacterFace(-1, 0), "");
+}
+
+// The last face and sub-face index of each speaker's row of expression words; a figure that
+// lacks them would show no face (or a placeholder) for those words.
+TEST_F(MainRoom, EveryExpressionOfEverySpeakerHasAPackagedPicture) {
+  struct Wearer {
+    int wardrobe;
+    int lastFace;
+    int lastSubFace;  // -1: the speaker has no sub-face words
+  } wearers[] = {{0, 6, 5}, {1, 6, 4}, {2, 5, 2}, {3, 4, 0}, {4, 5, 0}, {5, 4, 1}, {6, 5, 1}};
+  struct Side {
+    int index;
+    int lastFace;
+    int lastSubFace;
+  } sides[] = {{0, 2, 2}, {1, 2, -1}};
+  Resources packaged{build_settings::kResourcesDir};
+  auto expectPackaged = [&](const std::string& sprite, const char* what, int who) {
+    EXPECT_FALSE(sprite.empty()) << what << " of " << who;
+    EXPECT_TRUE(packaged.SpritePath(sprite)) << sprite;
+  };
+  for (const Wearer& w : wearers) {
+    expectPackaged(m->GetCharacterFace(w.wardrobe, w.lastFace), "last face", w.wardrobe);
+    EXPECT_EQ(m->GetCharacterFace(w.wardrobe, w.lastFace + 1), "") << w.wardrobe;
+    if (w.lastSubFace >= 0) {
+      expectPackaged(m->GetCharacterSubFace(w.wardrobe, w.lastSubFace), "last sub-face",
+                     w.wardrobe);
+    }
+    EXPECT_EQ(m->GetCharacterSubFace(w.wardrobe, w.lastSubFace + 1), "") << w.wardrobe;
+  }
+  for (const Side& c : sides) {
+    expectPackaged(m->GetSubCharacterFace(c.index, c.lastFace), "last face", c.index);
+    if (c.lastSubFace >= 0) {
+      expectPackaged(m->GetSubCharacterSubFace(c.index, c.lastSubFace), "last sub-face", c.index);
+    }
+    EXPECT_EQ(m->GetSubCharacterSubFace(c.index, c.lastSubFace + 1), "") << c.index;
+  }
+  // Every other picture the figures are drawn from.
+  for (const FigureSprites& f : m->figureSprites) {
+    EXPECT_TRUE(packaged.SpritePath(f.body)) << f.body;
+    for (const auto* list : {&f.clothes, &f.hairs, &f.faces, &f.blushes}) {
+      for (const std::string& sprite : *list) EXPECT_TRUE(packaged.SpritePath(sprite)) << sprite;
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "ui/fonts.h"
 
 TempFolder::TempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "petaldays-XXXXXX").string();
@@ -43,6 +44,7 @@ PlatformOptions HeadlessOptions(const std::filesystem::path& dataFolder,
   o.resourcesRoot = resourcesRoot;
   o.seed = 1;
   o.headless = true;
+  o.fonts = ViewKit::GameFonts();
   return o;
 }
 

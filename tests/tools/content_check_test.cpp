@@ -11,8 +11,8 @@
 #include <build_settings.h>
 
 #include "platform/resources.h"
-#include "state/content_check.h"
 #include "tests/support/temp_folder.h"
+#include "tools/content_check/content_check.h"
 
 namespace {
 
@@ -27,12 +27,18 @@ TEST(ContentCheck, TheShippedContentIsConsistent) {
   EXPECT_TRUE(findings.empty()) << Describe(findings);
 }
 
-// A copy of the shipped text resources in which one text is replaced.
+// A copy of the shipped texts and sprites in which one text is replaced (or one sprite removed).
 struct BrokenCopy {
   TempFolder folder;
-  BrokenCopy(const std::string& resource, const std::string& from, const std::string& to) {
-    std::filesystem::copy(std::filesystem::path(build_settings::kResourcesDir) / "text",
-                          folder.path() / "text");
+  BrokenCopy(const std::string& resource, const std::string& from, const std::string& to,
+             const std::string& removedSprite = "") {
+    const std::filesystem::path shipped(build_settings::kResourcesDir);
+    std::filesystem::copy(shipped / "text", folder.path() / "text");
+    std::filesystem::copy(shipped / "sprites", folder.path() / "sprites");
+    if (!removedSprite.empty()) {
+      EXPECT_TRUE(std::filesystem::remove(folder.path() / "sprites" / removedSprite));
+      return;
+    }
     std::filesystem::path file = folder.path() / "text" / (resource + ".xml");
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
@@ -47,7 +53,8 @@ struct BrokenCopy {
 struct BrokenCase {
   const char* name;
   std::string resource, from, to;
-  std::string expected;  // part of the one message the checker must give
+  std::string expected;       // part of the one message the checker must give
+  std::string removedSprite;  // a sprite file taken out instead of a text replaced
 };
 // Test listings show the case's name rather than its bytes.
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
@@ -56,13 +63,28 @@ class BrokenReference : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenReference, IsReportedWithAClearMessage) {
   const BrokenCase& c = GetParam();
-  BrokenCopy copy(c.resource, c.from, c.to);
+  BrokenCopy copy(c.resource, c.from, c.to, c.removedSprite);
   auto findings = ContentCheck::CheckAll(Resources(copy.folder.path()));
   ASSERT_FALSE(findings.empty());
   bool found = std::ranges::any_of(findings, [&](const auto& f) {
     return f.resource == c.resource && f.message.find(c.expected) != std::string::npos;
   });
   EXPECT_TRUE(found) << Describe(findings);
+}
+
+// What the script checks let through: a choice label measured inside its quotes, the default name
+// before a space or a mark.
+TEST(ContentCheck, ChoicesAreMeasuredWithoutTheirQuotesAndTheNameMayStandBeforeAMark) {
+  struct Case {
+    std::string resource, from, to;
+  } cases[] = {{"EventDialougeData03", "'\"다음 수업 땐 저 자리 맡을게요.\"'",
+                "'\"다음 수업 땐 저 창가 자리 맡을게요\"'"},
+               {"EventDialougeData00", "DIALOUGE=\"동갑?\"", "DIALOUGE=\"설화 씨, 설화? 동갑?\""}};
+  for (const Case& c : cases) {
+    BrokenCopy copy(c.resource, c.from, c.to);
+    auto findings = ContentCheck::CheckAll(Resources(copy.folder.path()));
+    EXPECT_TRUE(findings.empty()) << Describe(findings);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +106,27 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"IllustrationNeverShown", "EventDialougeData04", "ILLUST=\"05\"",
                    "ILLUST=\"04\"", "illustration \"05\" is never shown"},
         BrokenCase{"MissingIntegerInTheCatalogue", "ShopItemData", "COST=\"50000\"", "",
-                   "has no attribute COST"}),
+                   "has no attribute COST"},
+        BrokenCase{"FaceNotInTheSpeakersRow", "EventDialougeData00",
+                   "DIALOUGE=\"동갑?\" CLOTH=\"\" HAIR=\"\" FACE=\"놀람\"",
+                   "DIALOUGE=\"동갑?\" CLOTH=\"\" HAIR=\"\" FACE=\"하품\"",
+                   "face \"하품\" is not one of 재현's faces"},
+        BrokenCase{"SubFaceNotInTheSpeakersRow", "EventDialougeData03", "FACE=\"궁금\" BLUSH=\"\"",
+                   "FACE=\"궁금\" BLUSH=\"땀\"", "sub-face \"땀\" is not one of 하민's sub-faces"},
+        BrokenCase{"LineTooLongForTheBox", "EventDialougeData02",
+                   "긴 작업대 위로 햇빛이 비스듬히 누워 있었다.",
+                   "긴 작업대 위로 햇빛이 비스듬히 누워 있었고 창밖에는 봄바람이 조용히 지나갔다.",
+                   "a line of 44 characters, more than the 40"},
+        BrokenCase{"ChoiceTooLongForItsButton", "EventDialougeData03",
+                   "'\"다음 수업 땐 저 자리 맡을게요.\"'",
+                   "'\"다음 수업 땐 일찍 와서 저 창가 자리 맡을게요.\"'",
+                   "a choice of 27 characters, more than the 20"},
+        BrokenCase{"DefaultNameBeforeAParticle", "EventDialougeData00", "DIALOUGE=\"동갑?\"",
+                   "DIALOUGE=\"설화는 동갑?\"", "\"설화\" runs into the syllable after it"},
+        BrokenCase{"FaceWithoutItsPicture", "EventDialougeData00", "", "",
+                   "sprite \"faceSprite_JH_01\" has no file", "faceSprite_JH_01.svg"},
+        BrokenCase{"IllustrationWithoutItsPicture", "EventDialougeData02", "", "",
+                   "sprite \"illust_DY_03\" has no file", "illust_DY_03.svg"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,56 +1,78 @@
 // The content checker's checks of the event scripts and the call scripts.
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string_view>
 
 #include <fmt/format.h>
 
-#include "state/content_check.h"
+#include "platform/formats.h"
+#include "platform/resources.h"
+#include "state/heroine_name.h"
 #include "state/xml_call_dialouge_data.h"
 #include "state/xml_event_dialouge_data.h"
+#include "story/event_script.h"
+#include "tools/content_check/content_check.h"
 
 namespace ContentCheck {
 
 namespace {
 
-constexpr int kLastRegularEvent = 14;
-constexpr int kGoodEnding = 19;
-constexpr int kHappyEnding = 20;
-constexpr int kSpoken = 0, kIllustration = 1, kNarration = 2, kChoice = 3;
-constexpr int kStartMorning = 0, kStartAfternoon = 1, kStartDate = 2;
+using namespace event_script;
+
 constexpr size_t kMinChoices = 2, kMaxChoices = 3;
 // Incoming calls ring by affection band, ten bands per character.
 constexpr size_t kReceiveCalls = 10;
 // Outgoing call n follows the character's n + 1-th finished event.
 constexpr size_t kDispatchCalls = kLastRegularEvent + 1;
-
-constexpr std::array<std::string_view, 26> kEventBackgrounds{
-    "bgi_ballet",     "bgi_ballet2",  "bgi_bar1",     "bgi_bar2",        "bgi_bistro",
-    "bgi_cafe",       "bgi_cinema",   "bgi_departin", "bgi_departout_d", "bgi_departout_n",
-    "bgi_edu_d",      "bgi_edu_n",    "bgi_flow",     "bgi_park_d",      "bgi_park_n",
-    "bgi_restaurant", "bgi_store1",   "bgi_store2",   "bgi_store3",      "bgi_store4",
-    "bgi_store4_1",   "bgi_street_d", "bgi_street_n", "bgi_beach",       "bgi_departout_s",
-    "bgi_myRoom"};
-constexpr std::array<std::string_view, 7> kIllustrations{"01", "02",   "03",   "04",
-                                                         "05", "good", "happy"};
-constexpr std::array<std::string_view, 7> kLineEffects{"",      "L.IN",  "L.OUT", "R.IN",
-                                                       "R.OUT", "A.OUT", "SHAKE"};
-constexpr std::array<std::string_view, 3> kNarrationEffects{"", "B.F.IN", "B.F.OUT"};
-constexpr std::array<std::string_view, 3> kChoiceTags{"0", "1", "2"};
-constexpr std::string_view kHeroine = "설화";
+constexpr std::string_view kHeroine = heroine::kScriptName;
+// The Hangul syllables, 가 to 힣.
+constexpr char32_t kFirstSyllable = 0xAC00, kLastSyllable = 0xD7A3;
 
 template <class Table>
 bool In(const Table& table, std::string_view value) {
   return std::ranges::find(table, value) != table.end();
 }
 
+// Whether the heroine's script name stands right before a syllable ("설화야", "설화는"): the
+// particle after it is the one that suits "설화", which a renamed heroine's name may not take.
+bool NameBeforeSyllable(std::string_view text) {
+  for (size_t at = text.find(kHeroine); at != std::string_view::npos;
+       at = text.find(kHeroine, at + 1)) {
+    const std::string_view rest = text.substr(at + kHeroine.size());
+    if (rest.size() < 3 || (static_cast<unsigned char>(rest[0]) & 0xF0) != 0xE0) continue;
+    const char32_t cp = (char32_t{static_cast<unsigned char>(rest[0]) & 0x0Fu} << 12) |
+                        (char32_t{static_cast<unsigned char>(rest[1]) & 0x3Fu} << 6) |
+                        char32_t{static_cast<unsigned char>(rest[2]) & 0x3Fu};
+    if (cp >= kFirstSyllable && cp <= kLastSyllable) return true;
+  }
+  return false;
+}
+
+// A choice label without the quotes it is written in.
+std::string_view Unquoted(std::string_view label) {
+  if (label.size() >= 2 && label.front() == '"' && label.back() == '"') {
+    return label.substr(1, label.size() - 2);
+  }
+  return label;
+}
+
 struct FileCheck {
   std::string_view resource;
+  int character;  // the script file's character
   const EventDialougeFile& file;
+  const Resources& resources;
   std::vector<Finding>& findings;
+  std::set<std::string>& missingSprites;
 
   void Add(size_t list, std::string message) const {
     findings.push_back({std::string(resource), fmt::format("list {}: {}", list, message)});
+  }
+
+  // A picture the list names must be packaged, or a placeholder shows in its place.
+  void NeedSprite(size_t list, const std::string& sprite) const {
+    if (resources.SpritePath(sprite) || !missingSprites.insert(sprite).second) return;
+    Add(list, fmt::format("sprite \"{}\" has no file in sprites/", sprite));
   }
 
   bool ValidTarget(int target, int num) const {
@@ -60,28 +82,64 @@ struct FileCheck {
 
   void CheckRecord(size_t l, const EventDialouge& line, int num) const {
     if (line.Num != num) Add(l, fmt::format("mixes event numbers {} and {}", num, line.Num));
-    bool spokenOrNarration = line.Code == kSpoken || line.Code == kNarration;
-    if (spokenOrNarration && !In(kEventBackgrounds, line.BackGround)) {
+    bool spokenOrNarration = line.Code == kSpokenLine || line.Code == kNarrationLine;
+    if (spokenOrNarration && !IsBackground(line.BackGround)) {
       Add(l, fmt::format("unknown background \"{}\"", line.BackGround));
     }
-    if (line.Code == kSpoken && !In(kLineEffects, line.Effect)) {
+    if (line.Code == kSpokenLine && !In(kLineEffects, line.Effect)) {
       Add(l, fmt::format("unknown effect \"{}\" on a spoken line", line.Effect));
     }
-    if (line.Code == kNarration && !In(kNarrationEffects, line.Effect)) {
+    if (line.Code == kNarrationLine && !In(kNarrationEffects, line.Effect)) {
       Add(l, fmt::format("unknown effect \"{}\" on a narration line", line.Effect));
     }
-    if (line.Code == kIllustration && !In(kIllustrations, line.Illust)) {
-      Add(l, fmt::format("unknown illustration \"{}\"", line.Illust));
+    if (line.Code == kIllustrationLine) {
+      if (!In(kIllustrations, line.Illust)) {
+        Add(l, fmt::format("unknown illustration \"{}\"", line.Illust));
+      }
+      NeedSprite(l, IllustrationSprite(character, line.Illust));
     }
-    if (line.Code < kSpoken || line.Code > kChoice)
+    if (line.Code < kSpokenLine || line.Code > kChoice) {
       Add(l, fmt::format("record code {}", line.Code));
-    if (spokenOrNarration && line.Dialouge.empty()) Add(l, "a line without text");
+    }
+    if (spokenOrNarration) CheckText(l, line.Dialouge);
+    if (line.Code == kSpokenLine) CheckSpeaker(l, line);
     // Narration is shown as written, so the heroine's default name there would survive renaming.
-    if (line.Code == kNarration && (line.Dialouge.find(kHeroine) != std::string::npos ||
-                                    line.Speaker.find(kHeroine) != std::string::npos)) {
+    if (line.Code == kNarrationLine && (line.Dialouge.find(kHeroine) != std::string::npos ||
+                                        line.Speaker.find(kHeroine) != std::string::npos)) {
       Add(l, fmt::format("narration names the heroine \"{}\", which a renamed heroine would see",
                          kHeroine));
     }
+  }
+
+  void CheckText(size_t l, std::string_view text) const {
+    if (text.empty()) Add(l, "a line without text");
+    if (const int length = CharacterCount(text); length > kLineLimit) {
+      Add(l, fmt::format("a line of {} characters, more than the {} the dialogue box holds: \"{}\"",
+                         length, kLineLimit, text));
+    }
+  }
+
+  // The speaker's name is shown, the heroine's replaced by the player's; a speaker with a figure
+  // is drawn with the face and sub-face its words name.
+  void CheckSpeaker(size_t l, const EventDialouge& line) const {
+    if (NameBeforeSyllable(line.Dialouge)) {
+      Add(l, fmt::format("\"{}\" runs into the syllable after it in \"{}\": a renamed heroine's "
+                         "name would take the wrong particle",
+                         kHeroine, line.Dialouge));
+    }
+    const Speaker* speaker = FindSpeaker(line.Speaker);
+    if (speaker == nullptr) return;  // no figure: its words draw nothing
+    if (!line.Face.empty() && !HasFaceWord(*speaker, line.Face)) {
+      Add(l, fmt::format("face \"{}\" is not one of {}'s faces", line.Face, speaker->name));
+    }
+    const std::optional<int> subFace = SubFaceNumber(*speaker, line.Blush);
+    if (!line.Blush.empty() && !subFace) {
+      Add(l,
+          fmt::format("sub-face \"{}\" is not one of {}'s sub-faces", line.Blush, speaker->name));
+    }
+    NeedSprite(l, BodySprite(*speaker));
+    NeedSprite(l, FaceSprite(*speaker, FaceNumber(*speaker, line.Face)));
+    if (subFace) NeedSprite(l, SubFaceSprite(*speaker, *subFace));
   }
 
   void CheckChoices(size_t l, const std::vector<EventDialouge>& list, size_t first) const {
@@ -92,6 +150,11 @@ struct FileCheck {
     for (size_t i = first; i < list.size(); ++i) {
       const EventDialouge& choice = list[i];
       if (choice.Code != kChoice) Add(l, "a line after the choices");
+      if (const int length = CharacterCount(Unquoted(choice.Dialouge));
+          length > kChoiceLabelLimit) {
+        Add(l, fmt::format("a choice of {} characters, more than the {} its button holds: {}",
+                           length, kChoiceLabelLimit, choice.Dialouge));
+      }
       if (!In(kChoiceTags, choice.Speaker)) {
         Add(l, fmt::format("choice tag \"{}\" (expected 0, 1 or 2)", choice.Speaker));
       }
@@ -103,7 +166,7 @@ struct FileCheck {
   }
 
   void CheckEnding(const EventDialouge& last, size_t l) const {
-    if (last.NextDialouge == -1) return;
+    if (last.NextDialouge == kEventEnds) return;
     if (!ValidTarget(last.NextDialouge, last.Num)) {
       Add(l, fmt::format("goes on to list {}, not a list of the same event", last.NextDialouge));
       return;
@@ -122,7 +185,7 @@ struct FileCheck {
       return;
     }
     int num = list.front().Num;
-    if (num < 0 || num > kHappyEnding) Add(l, fmt::format("event number {}", num));
+    if (num < kFirstRegularEvent || num > kHappyEnding) Add(l, fmt::format("event number {}", num));
     for (const EventDialouge& line : list) CheckRecord(l, line, num);
     auto firstChoice = std::ranges::find(list, kChoice, &EventDialouge::Code);
     if (firstChoice != list.end()) {
@@ -161,7 +224,7 @@ struct FileCheck {
     for (std::string_view name : kIllustrations) {
       bool shown = std::ranges::any_of(file, [name](const auto& list) {
         return std::ranges::any_of(list, [name](const EventDialouge& line) {
-          return line.Code == kIllustration && line.Illust == name;
+          return line.Code == kIllustrationLine && line.Illust == name;
         });
       });
       if (!shown) {
@@ -172,7 +235,7 @@ struct FileCheck {
   }
 
   void CheckEvents() const {
-    for (int num = 0; num <= kLastRegularEvent; ++num) {
+    for (int num = kFirstRegularEvent; num <= kLastRegularEvent; ++num) {
       auto first = std::ranges::find_if(
           file, [num](const auto& list) { return !list.empty() && list.front().Num == num; });
       if (first == file.end()) {
@@ -195,13 +258,15 @@ struct FileCheck {
 };
 
 void CheckEventScripts(const Resources& resources, std::vector<Finding>& findings) {
-  for (std::string_view name : XmlEventDialougeData::kResources) {
+  std::set<std::string> missingSprites;  // each reported once
+  for (size_t character = 0; character < XmlEventDialougeData::kResources.size(); ++character) {
+    const std::string_view name = XmlEventDialougeData::kResources[character];
     EventDialougeFile file;
     if (auto read = XmlEventDialougeData::ReadDialouge(resources, name, file); !read) {
       findings.push_back({std::string(name), read.error().message});
       continue;
     }
-    FileCheck check{name, file, findings};
+    FileCheck check{name, static_cast<int>(character), file, resources, findings, missingSprites};
     for (size_t l = 0; l < file.size(); ++l) check.CheckList(l);
     check.CheckEvents();
     check.CheckReachable();

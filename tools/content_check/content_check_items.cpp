@@ -6,14 +6,15 @@
 #include <fmt/format.h>
 
 #include "items/item_codes.h"
+#include "platform/formats.h"
 #include "platform/resources.h"
-#include "state/content_check.h"
 #include "state/content_table.h"
 #include "state/save_document.h"
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_player_sns_data.h"
 #include "state/xml_room_item_data.h"
+#include "tools/content_check/content_check.h"
 
 namespace ContentCheck {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr std::string_view kCatalogue = XmlGameItemData::kCatalogue;
 constexpr std::string_view kSeed = XmlGameItemData::kSeed;
 constexpr size_t kGoodsCount = 16;
-constexpr size_t kMaxNameLength = 8;  // Korean characters that fit an item box
+constexpr int kMaxNameLength = 8;  // Korean characters that fit an item box
 // Event numbers a character can finish: 0-14 regular, 15-18 seasons, 19 and 20 endings.
 constexpr size_t kAlbumEventsPerCharacter = 21;
 constexpr size_t kAlbumCharacters = 6;
@@ -32,11 +33,6 @@ constexpr std::array<std::string_view, 3> kDefaultOutfits{"C_001", "C_101", "C_2
 
 void Add(std::vector<Finding>& findings, std::string_view resource, std::string message) {
   findings.push_back({std::string(resource), std::move(message)});
-}
-
-size_t CodePoints(std::string_view text) {
-  return std::ranges::count_if(
-      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 bool HasEffects(const GameItem& item) {
@@ -77,7 +73,7 @@ void CheckCatalogueCodes(const ShopItemGroups& catalogue, std::vector<Finding>& 
       if (!seen.insert(item.Code).second) {
         Add(findings, kCatalogue, fmt::format("code \"{}\" appears twice", item.Code));
       }
-      if (item.Name.empty() || CodePoints(item.Name) > kMaxNameLength) {
+      if (item.Name.empty() || CharacterCount(item.Name) > kMaxNameLength) {
         Add(findings, kCatalogue,
             fmt::format("\"{}\" has name \"{}\" (1 to {} characters)", item.Code, item.Name,
                         kMaxNameLength));

@@ -1,5 +1,5 @@
-// The shell windows' building blocks in the game's look: cream panels with rounded corners,
-// plum text, blush buttons (one primary per window), and modal popups over a dimmed screen.
+// The windows' building blocks in the game's look: cream panels with rounded corners, plum text,
+// blush buttons (one primary per window), and modal popups over a dimmed screen.
 #pragma once
 
 #include <string_view>
@@ -7,37 +7,32 @@
 #include "platform/geometry.h"
 #include "platform/object.h"
 #include "platform/text_engine.h"
+#include "ui/palette.h"
 
 class Button;
 class Image;
+class InputField;
 class Scene;
+class Scrollbar;
+class ScrollRect;
+class Slider;
 class Text;
 
 namespace ViewKit {
 
-inline constexpr Color kCream = Color::Rgb(0xFFF8F0);
-inline constexpr Color kBlush = Color::Rgb(0xF4C2C2);
-inline constexpr Color kRose = Color::Rgb(0xE8A0A8);
-inline constexpr Color kSage = Color::Rgb(0xB5C9A8);
-inline constexpr Color kPlum = Color::Rgb(0x4A2C40);
-inline constexpr Color kWhite = Color::Rgb(0xFFFFFF);
-inline constexpr Color kDim = Color{0.29f, 0.17f, 0.25f, 0.55f};
-
-inline constexpr int kBodySize = 30;
-inline constexpr int kSmallSize = 24;
-inline constexpr int kTitleSize = 40;
-inline constexpr float kRadius = 28;
-inline constexpr float kMargin = 40;
-
 // A rectangle given as fractions of the parent (0,0 top-left, 1,1 bottom-right).
 RectTransform Area(float left, float top, float right, float bottom);
+// A box of w x h whose top-left corner sits at (x, y) from the parent's top-left corner.
+RectTransform Px(float x, float y, float w, float h);
+// The colour with another alpha.
+Color WithAlpha(Color c, float alpha);
 
 // An object with a placement and nothing else.
 GameObject* Node(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect);
 // A plain or sprite image; rounded when `radius` > 0.
 Image* Panel(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
              Color color, float radius = kRadius);
-// A text label (not a tap target).
+// A text label in the game's typeface (not a tap target).
 Text* Label(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
             std::string_view text, int size = kBodySize,
             TextAnchor align = TextAnchor::MiddleCenter, Color color = kPlum);
@@ -45,6 +40,14 @@ Text* Label(Scene& scene, GameObject* parent, std::string_view name, RectTransfo
 // with plum text).
 Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
                    std::string_view text, bool primary, int size = kBodySize);
+// A vertical scrollbar in the game's colours that scrolls `view` and follows it.
+Scrollbar* ScrollBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                     ScrollRect& view);
+// A horizontal slider in the game's colours.
+Slider* SliderBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect);
+// A one-line text entry on a rounded panel of `face`, typed in plum.
+InputField* TextField(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                      Color face, float radius);
 // A hidden modal popup: a full-screen dimmed blocker that takes taps, with a rounded cream panel
 // `panel` (placed by `panelRect`) named "Panel" under it. Returns the popup object.
 GameObject* Popup(Scene& scene, GameObject* parent, std::string_view name, RectTransform panelRect);

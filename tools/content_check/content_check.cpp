@@ -1,5 +1,5 @@
 // The content checker's driver and its checks of the activity menu and the flower shops.
-#include "state/content_check.h"
+#include "tools/content_check/content_check.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
-// The shell windows' building blocks.
-#include "shell/view_kit.h"
+// The windows' building blocks.
+#include "ui/view_kit.h"
 
 #include <string>
 
@@ -17,6 +17,12 @@ RectTransform Area(float left, float top, float right, float bottom) {
   t.sizeDelta = {0, 0};
   return t;
 }
+
+RectTransform Px(float x, float y, float w, float h) {
+  return RectTransform::Box({0, 0}, {x, y}, {w, h});
+}
+
+Color WithAlpha(Color c, float alpha) { return Color{c.r, c.g, c.b, alpha}; }
 
 GameObject* Node(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect) {
   GameObject* o = scene.Create(std::string(name), parent);
@@ -36,6 +42,7 @@ Text* Label(Scene& scene, GameObject* parent, std::string_view name, RectTransfo
             std::string_view text, int size, TextAnchor align, Color color) {
   Text* label = Node(scene, parent, name, rect)->AddComponent<Text>();
   label->text = std::string(text);
+  label->font = kFont;
   label->fontSize = size;
   label->alignment = align;
   label->color = color;
@@ -57,6 +64,32 @@ Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, Rect
                       size, TextAnchor::MiddleCenter, primary ? kWhite : kPlum);
   label->bold = primary;
   return button;
+}
+
+Scrollbar* ScrollBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                     ScrollRect& view) {
+  Scrollbar* bar = Node(scene, parent, name, rect)->AddComponent<Scrollbar>();
+  bar->trackColor = kScrollTrack;
+  bar->handleColor = kScrollHandle;
+  bar->onValueChanged.AddListener([&view](float v) { view.SetVerticalNormalizedPosition(v); });
+  view.verticalScrollbar = bar;
+  return bar;
+}
+
+Slider* SliderBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect) {
+  Slider* slider = Node(scene, parent, name, rect)->AddComponent<Slider>();
+  slider->trackColor = kSliderTrack;
+  slider->fillColor = kSliderFill;
+  slider->handleColor = kWhite;
+  return slider;
+}
+
+InputField* TextField(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                      Color face, float radius) {
+  InputField* field =
+      Panel(scene, parent, name, rect, face, radius)->gameObject->AddComponent<InputField>();
+  field->textColor = kPlum;
+  return field;
 }
 
 GameObject* Popup(Scene& scene, GameObject* parent, std::string_view name,
