@@ -3,12 +3,14 @@
 // these reads into or writes from the live mirror of the cloud row.
 #ifndef NDEBUG
 
-#include <fmt/format.h>
 #include <array>
+
+#include <fmt/format.h>
 
 #include "online/back_end_game_info_test.h"
 #include "online/backend_reply_log.h"
 #include "online/table_demo.h"
+#include "platform/formats.h"
 #include "platform/log.h"
 
 using namespace backend_log;
@@ -192,7 +194,7 @@ void BackEndGameInfoTest::GetData_Status(const nlohmann::json& data) {
     PlayerStatuseData record;
     ForEachTableField(record, [&](const std::string& key, int& value) {
       auto text = FirstElementText(*week, key);
-      value = text ? std::atoi(text->c_str()) : 0;
+      value = text ? ParseInt(*text).value_or(0) : 0;
     });
     statusListByWeek.push_back(record);
   }
