@@ -72,6 +72,17 @@ Image* Picture(Scene& scene, GameObject* parent, const char* name, RectTransform
   return image;
 }
 
+// A hidden modal popup whose panel names what it shows in a small rose heading at its top.
+GameObject* HeadedPopup(Scene& scene, GameObject* canvas, const char* name, RectTransform rect,
+                        const char* heading) {
+  using namespace ViewKit;
+  GameObject* popup = Popup(scene, canvas, name, rect);
+  Label(scene, PanelOf(popup), "Heading", Area(0, 0.02f, 1, 0.08f), heading, kSmallSize,
+        TextAnchor::MiddleCenter, kRose)
+      ->bold = true;
+  return popup;
+}
+
 Text* PlainLabel(Scene& scene, GameObject* parent, const char* name, RectTransform rect, int size,
                  TextAnchor align = TextAnchor::MiddleCenter) {
   Text* label = ViewKit::Label(scene, parent, name, rect, "", size, align);
@@ -97,10 +108,8 @@ GameObject* ScrollingList(Scene& scene, GameObject* parent, RectTransform rect, 
 
 GameObject* BuildNoticeView(Scene& scene, GameObject* canvas, BackEndNotice& notice) {
   using namespace ViewKit;
-  GameObject* popup = Popup(scene, canvas, "NoticePop", Area(0.06f, 0.12f, 0.94f, 0.88f));
-  Label(scene, PanelOf(popup), "Heading", Area(0, 0.02f, 1, 0.08f), kNoticeHeading, kSmallSize,
-        TextAnchor::MiddleCenter, kRose)
-      ->bold = true;
+  GameObject* popup =
+      HeadedPopup(scene, canvas, "NoticePop", Area(0.06f, 0.12f, 0.94f, 0.88f), kNoticeHeading);
   GameObject* title = Node(scene, popup, "title", Area(0.1f, 0.2f, 0.9f, 0.26f));
   PlainLabel(scene, title, "Text", RectTransform::Stretch(), kTitleSize)->bold = true;
   GameObject* date = Node(scene, popup, "postingDateText", Area(0.1f, 0.26f, 0.9f, 0.3f));
@@ -116,10 +125,8 @@ GameObject* BuildNoticeView(Scene& scene, GameObject* canvas, BackEndNotice& not
 
 GameObject* BuildEventView(Scene& scene, GameObject* canvas, BackEndEvent& event) {
   using namespace ViewKit;
-  GameObject* popup = Popup(scene, canvas, "EventPop", Area(0.06f, 0.1f, 0.94f, 0.9f));
-  Label(scene, PanelOf(popup), "Heading", Area(0, 0.02f, 1, 0.07f), kEventHeading, kSmallSize,
-        TextAnchor::MiddleCenter, kRose)
-      ->bold = true;
+  GameObject* popup =
+      HeadedPopup(scene, canvas, "EventPop", Area(0.06f, 0.1f, 0.94f, 0.9f), kEventHeading);
   GameObject* popUp = Node(scene, popup, "PopUpImageObject", Area(0.1f, 0.17f, 0.9f, 0.8f));
   Image* popUpImage = Picture(scene, popUp, "Image", Area(0, 0, 1, 0.92f));
   popUpImage->raycastTarget = true;

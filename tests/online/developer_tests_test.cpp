@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "tests/online/log_lines.h"
+#include "tests/online/online_wait.h"
 #include "tests/support/game_driver.h"
 #include "tests/support/title_steps.h"
 
@@ -65,7 +66,7 @@ TEST(DeveloperTests, EveryHandlerRunsFromItsButtonAndLogsItsText) {
   ASSERT_FALSE(liveRow.empty());
   ASSERT_TRUE(d.Tap(kOpenButton));
   ASSERT_TRUE(d.IsActive(kWindow));
-  d.Screenshot("developer_test_screen.png");
+  EXPECT_TRUE(d.Screenshot(Shot("developer-test-screen")));
   auto developerFile = [](GameDriver& g) {
     ASSERT_TRUE(Files::WriteAtomic(
         g.dataFolder() / "developer.json",

@@ -65,7 +65,7 @@ TEST_F(NoticesEvents, TheFirstNoticeShowsWithItsPictureAndOneLink) {
   EXPECT_EQ(d.Text("Canvas/NoticePop/Button/Text"), "보러 가기");
   ASSERT_TRUE(RunUntil(d, [&] { return d.IsActive("Canvas/NoticePop/Image"); }));
   EXPECT_EQ(Sprite(d, "Canvas/NoticePop/Image"), BackEndNotice::kPictureSprite);
-  d.Screenshot("notice_popup.png");
+  EXPECT_TRUE(d.Screenshot(Shot("notice-popup")));
 
   // Listing again replaces the link: one tap opens the first notice's address once.
   d.Back();
@@ -152,17 +152,17 @@ TEST_F(NoticesEvents, TheFirstStartSetShowsWithItsPackagedPictures) {
   ASSERT_TRUE(d.Tap(std::string(kOptions) + "NoticeButton"));
   EXPECT_EQ(d.Text("Canvas/NoticePop/title/Text"), "꽃집 골목에 오신 걸 환영해요!");
   ASSERT_TRUE(RunUntil(d, [&] { return d.IsActive("Canvas/NoticePop/Image"); }));
-  d.Screenshot("first_start_notice.png");
+  EXPECT_TRUE(d.Screenshot(Shot("first-start-notice")));
   d.Get<BackEndNotice>()->OnClickNoticeOne();
   EXPECT_TRUE(LogHas("꽃집 골목에 오신 걸 환영해요!"));
   d.Back();
   ASSERT_TRUE(d.Tap(std::string(kOptions) + "EventButton"));
   ASSERT_TRUE(RunUntil(d, [&] { return d.IsActive(kEvent); }));
-  d.Screenshot("first_start_event_popup.png");
+  EXPECT_TRUE(d.Screenshot(Shot("first-start-event-popup")));
   ASSERT_TRUE(d.Tap("Canvas/EventPop/PopUpImageObject/Image"));
   ASSERT_TRUE(RunUntil(d, [&] { return d.IsActive("Canvas/EventPop/ContentObject"); }));
   EXPECT_EQ(d.Text("Canvas/EventPop/ContentObject/StartDate"), "2026/03/02 03:30:00");
-  d.Screenshot("first_start_event_content.png");
+  EXPECT_TRUE(d.Screenshot(Shot("first-start-event-content")));
 }
 
 TEST(EventDates, AreShownOnTheTwelveHourClockOrAsWritten) {
