@@ -114,12 +114,15 @@ void LocalBackend::Initialize(std::function<void()> onDone) {
   db_ = std::make_unique<SqliteDb>(dataFolder_ / kDbFile, kSchema, Clock().Now());
   if (db_->setAsideAs() && onSetAside) onSetAside(*db_->setAsideAs());
   if (db_->ok()) {
+    // One transaction: one sync at start-up, not one per row.
+    db_->Exec("BEGIN");
     for (const BackendTable& table : tables_) {
       SqlStatement(*db_, "INSERT OR IGNORE INTO tables (name, enabled) VALUES (?1, 1)")
           .BindText(table.name)
           .Run();
     }
     Publish();
+    db_->Exec("COMMIT");
   }
   initialized_ = db_->ok() && !failStart_;
   post_(std::move(onDone));
