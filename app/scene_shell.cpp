@@ -201,7 +201,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
      "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
     {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
     {"Canvas/MainWindow/CouponPreparePopup",
-     "Canvas/MainWindow/CouponPreparePopup/Panel/CloseButton"},
+     "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
     {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
     {"Canvas/OpeningWindow", nullptr},
     {"Canvas/NameInputWindow", nullptr},

@@ -102,24 +102,22 @@ void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
                  "닫기", true);
   o.backButton_Option->onClick.AddListener([&o] { o.OnClickCloseOptionWindow(); });
 
-  // The message popup's text asks for the code; the field, its button and the outcome stand
-  // between the text and the close button.
-  const MessagePopup coupon =
-      BuildMessagePopup(scene, mainWindow,
-                        {.name = "CouponPreparePopup", .text = kCouponText, .height = 560}, "닫기");
+  // A question: the text asks for the code, the field and the outcome stand between it and the
+  // buttons; "닫기" closes, the primary "사용하기" uses the code.
+  const QuestionPopup coupon = BuildQuestionPopup(
+      scene, mainWindow, {.name = "CouponPreparePopup", .text = kCouponText, .height = 480}, "닫기",
+      "사용하기");
   o.couponPreparePopup = coupon.popup;
-  o.backButton_couponPopop = coupon.closeButton;
+  o.backButton_couponPopop = coupon.noButton;
+  coupon.yesButton->onClick.AddListener([&o] { o.OnClickUseCouponButton(); });
   coupon.text->rectTransform() = RectTransform::Box({0.5f, 0}, {0, 50}, {520, 60});
   panel = PanelOf(o.couponPreparePopup);
   o.couponField = TextField(scene, panel, "CouponInput",
                             RectTransform::Box({0.5f, 0}, {0, 130}, {460, 90}), kFieldFace, 24);
   o.couponField->placeholder = kCouponPlaceholder;
   o.couponField->characterLimit = kCouponLimit;
-  TextButton(scene, panel, "UseButton", RectTransform::Box({0.5f, 0}, {0, 245}, {260, 90}),
-             "사용하기", true)
-      ->onClick.AddListener([&o] { o.OnClickUseCouponButton(); });
   o.couponResultText =
-      Label(scene, panel, "Result", RectTransform::Box({0.5f, 0}, {0, 350}, {520, 60}), "",
+      Label(scene, panel, "Result", RectTransform::Box({0.5f, 0}, {0, 240}, {520, 60}), "",
             kSmallSize, TextAnchor::MiddleCenter, kRose);
   o.couponResultText->richText = false;
   o.backButton_couponPopop->onClick.AddListener([&o] { o.OnClickCouponPopupCloseButton(); });

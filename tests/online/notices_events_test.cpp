@@ -194,7 +194,7 @@ TEST(CouponPopup, TellsThePlayerHowTheCodeWent) {
   };
   for (auto [code, told] : uses) {
     d.Get<InputField>("Canvas/MainWindow/CouponPreparePopup/Panel/CouponInput")->SetText(code);
-    ASSERT_TRUE(d.Tap("Canvas/MainWindow/CouponPreparePopup/Panel/UseButton"));
+    ASSERT_TRUE(d.Tap("Canvas/MainWindow/CouponPreparePopup/Panel/YesButton"));
     EXPECT_EQ(d.Text("Canvas/MainWindow/CouponPreparePopup/Panel/Result"), told) << code;
   }
 }
