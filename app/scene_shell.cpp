@@ -183,7 +183,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
     {"Canvas/TitleWindow/StartPopup", "Canvas/TitleWindow/StartPopup/Panel/CloseButton"},
     {"Canvas/TitleWindow/StartWarningPopup", "Canvas/TitleWindow/StartWarningPopup/Panel/NoButton"},
     {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},
-    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"},
+    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/YesButton"},
     {"Canvas/MainWindow/MainTutorial", "Canvas/MainWindow/MainTutorial"},
     {"Canvas/MainWindow/SickWarningPopup", nullptr},  // hospital or home: it must be answered
     {"Canvas/MainWindow/SickOverCostPopup",

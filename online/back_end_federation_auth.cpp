@@ -1,8 +1,8 @@
 // BackEndFederationAuth: logins at start-up. No token, secret or identity ever reaches the log.
 #include "online/back_end_federation_auth.h"
-#include "platform/links.h"
 
 #include "online/back_end_game_info_test.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 #include "platform/services/games_service.h"

@@ -1,7 +1,6 @@
 // BackEndGameInfoTest: loads the player's "CashTable" row into the mirror at sign-in and writes
 // the whole row back after every change of a paid value.
 #include "online/back_end_game_info_test.h"
-#include "platform/links.h"
 
 #include <array>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/formats.h"
+#include "platform/links.h"
 #include "platform/log.h"
 
 namespace {

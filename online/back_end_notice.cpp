@@ -1,10 +1,10 @@
 // BackEndNotice: the temporary notice. Nothing in the game closes it: its button quits.
 #include "online/back_end_notice.h"
-#include "platform/links.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/application.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 #include "platform/ui.h"

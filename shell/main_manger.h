@@ -25,7 +25,6 @@ class EndingManager;
 class EventManager;
 class FadeManager;
 class GoogleManager;
-class Image;
 class InventoryManager;
 class PlayerLiveData;
 class ScheduleDoingManager;
@@ -66,8 +65,8 @@ class MainManger : public Component {
   static constexpr const char* kLiveSection = "MainManger";
 
   // Links. The event window, settlement, album and inventory are not in this build; their calls
-  // (names for events, ending scenes, the weekly settlement, clearing the inventory at New game)
-  // wait for them. The phone clears its own data in its step of the run's set-up.
+  // (ending scenes, the weekly settlement, clearing the inventory at New game) wait for them. The
+  // phone clears its own data in its step of the run's set-up.
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;

@@ -1,12 +1,12 @@
 // OptionManager: the options window and the way back to the title.
 #include "shell/option_manager.h"
-#include "platform/links.h"
 
 #include <utility>
 
 #include "online/google_manager.h"
 #include "platform/application.h"
 #include "platform/audio.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/fade_manager.h"

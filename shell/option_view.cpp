@@ -6,6 +6,7 @@
 #include "shell/option_manager.h"
 #include "shell/shell_views.h"
 #include "shell/sound_manager.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
@@ -86,22 +87,16 @@ void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
                  "닫기", true);
   o.backButton_Option->onClick.AddListener([&o] { o.OnClickCloseOptionWindow(); });
 
-  o.couponPreparePopup = Popup(scene, mainWindow, "CouponPreparePopup",
-                               RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 380}));
-  panel = PanelOf(o.couponPreparePopup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), kCouponText);
-  o.backButton_couponPopop =
-      TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
-                 "확인", true);
+  const MessagePopup coupon = BuildMessagePopup(
+      scene, mainWindow, {.name = "CouponPreparePopup", .text = kCouponText, .height = 380});
+  o.couponPreparePopup = coupon.popup;
+  o.backButton_couponPopop = coupon.closeButton;
   o.backButton_couponPopop->onClick.AddListener([&o] { o.OnClickCouponPopupCloseButton(); });
 
-  o.gameCreaterPopup = Popup(scene, mainWindow, "GameCreaterPopup",
-                             RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 960}));
-  panel = PanelOf(o.gameCreaterPopup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 50, kMargin, 160), "", 28)
-      ->lineSpacing = 1.2f;
-  o.backButton_GameCreaterPopop =
-      TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
-                 "닫기", true);
+  const MessagePopup credits = BuildMessagePopup(
+      scene, mainWindow, {.name = "GameCreaterPopup", .height = 960, .width = 640}, "닫기");
+  o.gameCreaterPopup = credits.popup;
+  credits.text->fontSize = 28;
+  o.backButton_GameCreaterPopop = credits.closeButton;
   o.backButton_GameCreaterPopop->onClick.AddListener([&o] { o.OnClickGameCreaterCloseButton(); });
 }
