@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "story/phone_manager.h"
 #include "story/phone_views.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
@@ -108,32 +109,25 @@ void BuildList(Scene& scene, GameObject* page, PhoneManager& p) {
   }
 }
 
-// A popup with a text and its buttons at the bottom of the panel.
-GameObject* RefreshPopup(Scene& scene, GameObject* window, const char* name, const char* text) {
-  GameObject* popup =
-      Popup(scene, window, name, RectTransform::Box({0.5f, 0.5f}, {0, 0}, {580, 400}));
-  Label(scene, PanelOf(popup), "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), text)
-      ->lineSpacing = 1.3f;
-  return popup;
-}
-
 void BuildRefreshPopups(Scene& scene, GameObject* window, PhoneManager& p) {
-  p.refreshAdNoticePopup =
-      RefreshPopup(scene, window, "SnsRefreshAdNoticePopup",
-                   "광고를 보고 피드를 새로 고칠까요?\n새로 고침은 일주일에 한 번 할 수 있어요.");
-  GameObject* offer = PanelOf(p.refreshAdNoticePopup);
-  TextButton(scene, offer, "NoButton", RectTransform::Box({0, 1}, {40, -40}, {230, 90}), "아니요",
-             false)
-      ->onClick.AddListener([&p] { p.OnClickSnsRefreshNoButton(); });
-  TextButton(scene, offer, "AdButton", RectTransform::Box({1, 1}, {-40, -40}, {230, 90}),
-             "광고 보기", true)
-      ->onClick.AddListener([&p] { p.OnClickSnsRefreshAdButton(); });
-  p.snsWarningPopup =
-      RefreshPopup(scene, window, "SnsWarningPopup",
-                   "이번 주에는 이미 피드를 새로 고쳤어요.\n다음 주에 새 글이 올라와요.");
-  TextButton(scene, PanelOf(p.snsWarningPopup), "CloseButton",
-             RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}), "확인", true)
-      ->onClick.AddListener([&p] { p.CloseSnsWarningPopup(); });
+  QuestionPopup offer = BuildQuestionPopup(
+      scene, window,
+      {.name = "SnsRefreshAdNoticePopup",
+       .text = "광고를 보고 피드를 새로 고칠까요?\n새로 고침은 일주일에 한 번 할 수 있어요.",
+       .height = 400,
+       .width = 580},
+      "아니요", "광고 보기");
+  offer.noButton->onClick.AddListener([&p] { p.OnClickSnsRefreshNoButton(); });
+  offer.yesButton->onClick.AddListener([&p] { p.OnClickSnsRefreshAdButton(); });
+  p.refreshAdNoticePopup = offer.popup;
+  MessagePopup warning = BuildMessagePopup(
+      scene, window,
+      {.name = "SnsWarningPopup",
+       .text = "이번 주에는 이미 피드를 새로 고쳤어요.\n다음 주에 새 글이 올라와요.",
+       .height = 400,
+       .width = 580});
+  warning.closeButton->onClick.AddListener([&p] { p.CloseSnsWarningPopup(); });
+  p.snsWarningPopup = warning.popup;
 }
 
 }  // namespace

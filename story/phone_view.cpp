@@ -1,7 +1,6 @@
 // The phone window: the phone's frame over the dimmed main screen, its home page (the week's
 // weather, the fortune, the apps), the contact window, the call window and their popups.
 #include <array>
-#include <functional>
 
 #include <fmt/format.h>
 
@@ -9,6 +8,7 @@
 #include "platform/ui.h"
 #include "story/phone_manager.h"
 #include "story/phone_views.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
@@ -196,29 +196,18 @@ void BuildCallWindow(Scene& scene, GameObject* window, PhoneManager& p) {
   w->SetActive(false);
 }
 
-// A popup of the phone with one text and a close button.
-GameObject* NoticePopup(Scene& scene, GameObject* window, const char* name, float height,
-                        Text** text, std::function<void()> onClose) {
-  GameObject* popup =
-      Popup(scene, window, name, RectTransform::Box({0.5f, 0.5f}, {0, 0}, {580, height}));
-  GameObject* panel = PanelOf(popup);
-  *text = Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), "");
-  (*text)->lineSpacing = 1.3f;
-  TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
-             "확인", true)
-      ->onClick.AddListener(std::move(onClose));
-  return popup;
-}
-
 void BuildPopups(Scene& scene, GameObject* window, PhoneManager& p) {
-  p.fortunePopup = NoticePopup(scene, window, "FortunePopup", 620, &p.fortuneText,
-                               [&p] { p.CloseFortunePopup(); });
-  GameObject* panel = PanelOf(p.fortunePopup);
-  Flower(scene, panel, {290, 70}, 22, kBlush, kRose);
-  Label(scene, panel, "Title", Px(0, 120, 580, 56), "이번 주 운세", 36)->bold = true;
-  p.fortuneText->gameObject->transform = RectTransform::Stretch(kMargin, 190, kMargin, 150);
-  p.cashCallPopup = NoticePopup(scene, window, "CashCallPopup", 440, &p.cashCallText,
-                                [&p] { p.CloseCashCallPopup(); });
+  MessagePopup fortune = BuildMessagePopup(
+      scene, window,
+      {.name = "FortunePopup", .text = "", .height = 520, .width = 580, .title = "이번 주 운세"});
+  fortune.closeButton->onClick.AddListener([&p] { p.CloseFortunePopup(); });
+  p.fortunePopup = fortune.popup;
+  p.fortuneText = fortune.text;
+  MessagePopup cash = BuildMessagePopup(
+      scene, window, {.name = "CashCallPopup", .text = "", .height = 420, .width = 580});
+  cash.closeButton->onClick.AddListener([&p] { p.CloseCashCallPopup(); });
+  p.cashCallPopup = cash.popup;
+  p.cashCallText = cash.text;
 }
 
 }  // namespace

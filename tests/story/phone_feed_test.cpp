@@ -197,7 +197,7 @@ TEST(PhoneFeed, TheRefreshOffersItsVideoOnceAWeekAndWarnsOnceItIsUsed) {
   const auto drawn = Phone(d).playerSnsDataList;
   ASSERT_TRUE(d.Tap(refresh));
   EXPECT_TRUE(d.IsActive(offer));
-  ASSERT_TRUE(d.Tap(offer + "/Panel/AdButton"));
+  ASSERT_TRUE(d.Tap(offer + "/Panel/YesButton"));
   EXPECT_FALSE(d.IsActive(offer));
   EXPECT_EQ(Phone(d).playerSnsDataList, drawn) << "no video in this build: nothing redrawn";
   EXPECT_EQ(Phone(d).snsRefreshCount, 0) << "and nothing used up";
