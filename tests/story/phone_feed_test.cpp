@@ -10,9 +10,12 @@
 #include <build_settings.h>
 #include <fmt/format.h>
 
+#include "platform/fault_points.h"
 #include "platform/files.h"
 #include "platform/resources.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
+#include "schedule/schedule_doing_manager.h"
 #include "shell/run_set_up.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
@@ -210,6 +213,7 @@ TEST(PhoneFeed, TheRefreshOffersItsVideoOnceAWeekAndWarnsOnceItIsUsed) {
   Phone(d).snsRefreshCount = 1;
   d.Get<PlayerLiveData>()->MarkDirty();
   d.RunFrames(1);
+  EXPECT_EQ(d.platform().settings.GetInt("SnsRefreshCount", -1), 1);
   d.Restart();
   ContinueFromTitle(d);
   OpenFeed(d);
@@ -247,6 +251,52 @@ TEST(PhoneFeed, SavedPostsAreShownAsTheyWereStackedAndUnknownCodesAreDropped) {
   EXPECT_EQ(d.Find(content + "/Photo0")->transform.anchoredPosition.y, t);
   EXPECT_EQ(d.Find(content + "/Post1")->transform.anchoredPosition.y, t + p);
   EXPECT_GE(d.Find(content)->transform.sizeDelta.y, 2 * t + p) << "the last post can be reached";
+}
+
+// Hired at shops 0 and 2, a week played up to the moment its end routine has started.
+void PlayUpToTheWeeksEnd(GameDriver& d) {
+  schedule_test::NewRun(d);
+  schedule_test::HireShop(d, 0);
+  schedule_test::HireShop(d, 2);
+  for (int part = 0; part < 2; ++part) {
+    if (part == 1) d.RunSeconds(2.5);
+    schedule_test::PickHomeRestForTheRest(d);
+    schedule_test::Start(d);
+    for (int taps = 0; !schedule_test::PlayOut(d).busy() && taps < 200; ++taps) {
+      schedule_test::Next(d);
+    }
+  }
+}
+
+class FeedKilledAtTheWeeksEnd : public testing::Test {
+ protected:
+  void TearDown() override { FaultPoints::Configure(std::nullopt, std::nullopt); }
+};
+
+// The week's new feed is part of the week end's one step: a kill at any of its writes continues
+// with the old feed or the new one, and the file always holds what the run holds.
+TEST_F(FeedKilledAtTheWeeksEnd, ContinuesWithTheOldFeedOrTheNewOneAndItsFile) {
+  GameDriver reference;
+  PlayUpToTheWeeksEnd(reference);
+  const auto before = Phone(reference).playerSnsDataList;
+  const int64_t firstPoint = FaultPoints::Count();
+  reference.RunSeconds(2.5);
+  const int writes = static_cast<int>(FaultPoints::Count() - firstPoint);
+  const auto after = Phone(reference).playerSnsDataList;
+  ASSERT_EQ(after.size(), 3u);
+  ASSERT_NE(before, after);
+  for (int killedAt = 1; killedAt <= writes; ++killedAt) {
+    GameDriver d;
+    PlayUpToTheWeeksEnd(d);
+    FaultPoints::Configure(std::nullopt, killedAt);
+    d.RunSeconds(2.5);
+    d.Kill();
+    FaultPoints::Configure(std::nullopt, std::nullopt);
+    schedule_test::ContinueRun(d);
+    const auto& feed = Phone(d).playerSnsDataList;
+    EXPECT_TRUE(feed == before || feed == after) << "killed at write " << killedAt;
+    EXPECT_EQ(FilePosts(d), feed) << "killed at write " << killedAt;
+  }
 }
 
 TEST(PhoneFeed, NewGameStartsWithAnEmptyFeed) {
