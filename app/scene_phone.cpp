@@ -5,7 +5,6 @@
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "shell/button_manager.h"
-#include "shell/main_manger.h"
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"

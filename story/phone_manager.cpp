@@ -53,7 +53,6 @@ void PhoneManager::InitPhoneData() {
       InitCallWindowData();
       playerSnsDataList =
           xmlPlayerSnsData != nullptr ? xmlPlayerSnsData->GetData2() : std::vector<PlayerSnsData>{};
-      snsRefreshCount = settings().GetInt("SnsRefreshCount", 0);
     }
   }
   InitSnsWindowBySaveData();
