@@ -2,6 +2,9 @@
 #include <array>
 
 #include "app/scene_parts.h"
+#include "online/back_end_coupon.h"
+#include "online/back_end_event.h"
+#include "online/back_end_notice.h"
 #include "online/google_manager.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
@@ -97,6 +100,12 @@ void LinkOption(Scene& scene, OptionManager& o) {
   o.fadeM = scene.FindComponent<FadeManager>();
   o.titleM = scene.FindComponent<TitleManager>();
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
+  o.couponM = scene.FindComponent<BackEndCoupon>();
+  o.noticeM = scene.FindComponent<BackEndNotice>();
+  o.eventM = scene.FindComponent<BackEndEvent>();
+#ifndef NDEBUG
+  o.developerTestWindow = scene.Find("Canvas/DeveloperTestWindow");
+#endif
 }
 
 void LinkEnding(Scene& scene, EndingManager& e) {
@@ -195,7 +204,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
      "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
     {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
     {"Canvas/MainWindow/CouponPreparePopup",
-     "Canvas/MainWindow/CouponPreparePopup/Panel/CloseButton"},
+     "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
     {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
     {"Canvas/OpeningWindow", nullptr},
     {"Canvas/NameInputWindow", nullptr},
