@@ -30,6 +30,7 @@
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
 namespace {
@@ -134,6 +135,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* planner = scene.FindComponent<ScheduleManager>();
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
   auto* main = scene.FindComponent<MainManger>();
+  auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
   run.steps = {
       {Call(data, &DataController::ClearDataControllerData),
@@ -149,6 +151,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
        Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
        {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
+      {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
       // A run left on its ending comes back to it; a new run or round has none pending.
       {Call(ending, &EndingManager::ClearPendingEnding),
        Call(ending, &EndingManager::ResumePendingEnding),
