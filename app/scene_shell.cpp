@@ -32,6 +32,7 @@
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
 #include "story/event_manager.h"
+#include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
 namespace {
@@ -137,6 +138,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
   auto* events = scene.FindComponent<EventManager>();
   auto* main = scene.FindComponent<MainManger>();
+  auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
   run.steps = {
       {Call(data, &DataController::ClearDataControllerData),
@@ -153,6 +155,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
        {}},
       {Call(events, &EventManager::ClearEventData), Call(events, &EventManager::InitEventData), {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
+      {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
       // A run left on its ending comes back to it; a new run or round has none pending.
       {Call(ending, &EndingManager::ClearPendingEnding),
        Call(ending, &EndingManager::ResumePendingEnding),
@@ -205,8 +208,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
     {"Canvas/MainWindow/MonthlyRentInformationPopup",
      "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
     {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
-    {"Canvas/MainWindow/CouponPreparePopup",
-     "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
+    {"Canvas/MainWindow/CouponPreparePopup", "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
     {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
     {"Canvas/OpeningWindow", nullptr},
     {"Canvas/NameInputWindow", nullptr},

@@ -21,6 +21,7 @@
 void BuildStoryScene(Scene& scene) {
   auto* events = AddManager<EventManager>(scene, "EventManager");
   BuildEventView(scene, scene.Find("Canvas"), *events, *scene.FindComponent<LogTest>());
+  BuildPhoneScene(scene);
 }
 
 namespace {
@@ -54,4 +55,5 @@ void LinkStoryScene(Scene& scene) {
   scene.FindComponent<ScheduleManager>()->eventM = events;
   mainM->eventM = events;
   NameBackTargets(scene, kStoryBackTargets);
+  LinkPhoneScene(scene);
 }

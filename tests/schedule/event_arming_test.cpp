@@ -12,7 +12,7 @@
 #include "state/data_controller.h"
 #include "story/event_manager.h"
 #include "tests/support/event_steps.h"
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/ui_pass.h"
 #include "schedule/log_test.h"
 #include "state/data_controller.h"
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 

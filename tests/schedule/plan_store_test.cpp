@@ -4,7 +4,7 @@
 
 #include "platform/settings.h"
 #include "schedule/schedule_data_controller.h"
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 

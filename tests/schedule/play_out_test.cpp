@@ -14,7 +14,7 @@
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
 #include "story/event_script.h"
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 

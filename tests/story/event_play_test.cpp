@@ -18,7 +18,7 @@
 #include "story/event_manager.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/event_steps.h"
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "story/event_script.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/event_steps.h"
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 #include "ui/dialogue_box.h"
 
 namespace {

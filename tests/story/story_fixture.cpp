@@ -9,7 +9,7 @@
 #include "story/event_manager.h"
 #include "story/event_script.h"
 #include "tests/support/event_steps.h"
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 
 namespace story_test {
 

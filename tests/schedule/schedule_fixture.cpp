@@ -1,5 +1,5 @@
 // Helpers for schedule tests in the real scene.
-#include "tests/support/schedule_fixture.h"
+#include "tests/schedule/schedule_fixture.h"
 
 #include <gtest/gtest.h>
 
