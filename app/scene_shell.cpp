@@ -13,6 +13,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "shell/album_manager.h"
 #include "shell/button_manager.h"
 #include "shell/ending_manager.h"
 #include "shell/exit_game.h"
@@ -30,6 +31,7 @@
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "story/event_manager.h"
 #include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
@@ -134,6 +136,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* plans = scene.FindComponent<ScheduleDataController>();
   auto* planner = scene.FindComponent<ScheduleManager>();
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
+  auto* events = scene.FindComponent<EventManager>();
   auto* main = scene.FindComponent<MainManger>();
   auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
@@ -150,6 +153,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
       {Call(playOut, &ScheduleDoingManager::ClearScheduleDoingData),
        Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
        {}},
+      {Call(events, &EventManager::ClearEventData), Call(events, &EventManager::InitEventData), {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
       {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
       // A run left on its ending comes back to it; a new run or round has none pending.
@@ -172,6 +176,7 @@ void BuildShellScene(Scene& scene) {
   auto* option = AddManager<OptionManager>(scene, "OptionManager");
   auto* ending = AddManager<EndingManager>(scene, "EndingManager");
   AddManager<RunSetUp>(scene, "RunSetUp");
+  AddManager<AlbumManager>(scene, "AlbumManager");
 
   BuildTitleView(scene, *title, *exitGame);
   BuildMainView(scene, *main, *tutor);
@@ -203,8 +208,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
     {"Canvas/MainWindow/MonthlyRentInformationPopup",
      "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
     {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
-    {"Canvas/MainWindow/CouponPreparePopup",
-     "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
+    {"Canvas/MainWindow/CouponPreparePopup", "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
     {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
     {"Canvas/OpeningWindow", nullptr},
     {"Canvas/NameInputWindow", nullptr},
@@ -224,6 +228,7 @@ void LinkShellScene(Scene& scene) {
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
   LinkRunSetUp(scene, *scene.FindComponent<RunSetUp>());
+  scene.FindComponent<AlbumManager>()->xmlAlbumD = scene.FindComponent<XmlAlbumData>();
   scene.FindComponent<SaveFailureNotice>()->liveData = scene.FindComponent<PlayerLiveData>();
   NameBackTargets(scene, kShellBackTargets);
 }
