@@ -16,13 +16,27 @@ using namespace ViewKit;
 
 namespace {
 
-// Wearers' sprite tags: the heroine, then characters 0 to 5.
-constexpr std::array<const char*, MainManger::kWearerCount> kWearerTags{"Main", "JH", "SJ", "DY",
-                                                                        "HM",   "JW", "GE"};
-constexpr std::array<const char*, MainManger::kSideCharacterCount> kSideTags{"s1Chief",
-                                                                             "s2Customer"};
-constexpr int kFaceCount = 8;
-constexpr int kSubFaceCount = 4;
+// A figure's sprite tag and how many faces and sub-faces it has: one picture per face word and
+// per sub-face word of that speaker in the event scripts.
+struct FigureSprites {
+  const char* tag;
+  int faces;
+  int subFaces;
+};
+// The wearers: the heroine, then characters 0 to 5.
+constexpr std::array<FigureSprites, MainManger::kWearerCount> kWearers{{
+    {"Main", 7, 6},
+    {"JH", 7, 5},
+    {"SJ", 6, 3},
+    {"DY", 5, 1},
+    {"HM", 6, 1},
+    {"JW", 5, 2},
+    {"GE", 6, 2},
+}};
+constexpr std::array<FigureSprites, MainManger::kSideCharacterCount> kSideCharacters{{
+    {"s1Chief", 3, 3},
+    {"s2Customer", 3, 0},
+}};
 constexpr const char* kWelcomeTip =
     "플로리스트를 꿈꾸는 4년이 시작됐어요!\n화면을 터치하면 다음 안내로 넘어가요.";
 constexpr const char* kScheduleTip = "여기에서 한 주의 <color=#FF93A6>스케쥴</color>을 짜요!";
@@ -40,18 +54,20 @@ void FillSpriteLists(MainManger& m) {
   for (int w = 0; w < MainManger::kWearerCount; ++w) {
     // The heroine and characters 0 and 1 change clothes; the others wear one outfit.
     int outfits = w < ItemCodes::kWearerCount ? ItemCodes::kOutfitsPerWearer : 1;
+    const FigureSprites& figure = kWearers[w];
     WearerSprites& s = m.wearerSprites[w];
-    s.standing = {fmt::format("standingSprite_{}", kWearerTags[w])};
-    s.cloth = Numbered(fmt::format("clothSprite_{}", kWearerTags[w]), 1, outfits);
-    s.hair = Numbered(fmt::format("hairSprite_{}", kWearerTags[w]), 1, outfits);
-    s.face = Numbered(fmt::format("faceSprite_{}", kWearerTags[w]), 0, kFaceCount);
-    s.subFace = Numbered(fmt::format("subFaceSprite_{}", kWearerTags[w]), 0, kSubFaceCount);
+    s.standing = {fmt::format("standingSprite_{}", figure.tag)};
+    s.cloth = Numbered(fmt::format("clothSprite_{}", figure.tag), 1, outfits);
+    s.hair = Numbered(fmt::format("hairSprite_{}", figure.tag), 1, outfits);
+    s.face = Numbered(fmt::format("faceSprite_{}", figure.tag), 0, figure.faces);
+    s.subFace = Numbered(fmt::format("subFaceSprite_{}", figure.tag), 0, figure.subFaces);
   }
   for (int c = 0; c < MainManger::kSideCharacterCount; ++c) {
+    const FigureSprites& figure = kSideCharacters[c];
     SideCharacterSprites& s = m.sideCharacterSprites[c];
-    s.standing = {fmt::format("standingSprite_{}", kSideTags[c])};
-    s.face = Numbered(fmt::format("faceSprite_{}", kSideTags[c]), 0, kFaceCount);
-    s.subFace = Numbered(fmt::format("subFaceSprite_{}", kSideTags[c]), 0, kSubFaceCount);
+    s.standing = {fmt::format("standingSprite_{}", figure.tag)};
+    s.face = Numbered(fmt::format("faceSprite_{}", figure.tag), 0, figure.faces);
+    s.subFace = Numbered(fmt::format("subFaceSprite_{}", figure.tag), 0, figure.subFaces);
   }
   m.roomSprites = DefaultRoomSprites();
 }

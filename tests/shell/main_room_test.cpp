@@ -2,6 +2,9 @@
 // wearers' clothes from the outfits worn, the calendar labels and the picture look-ups.
 #include <gtest/gtest.h>
 
+#include <build_settings.h>
+
+#include "platform/resources.h"
 #include "platform/ui.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
@@ -145,6 +148,53 @@ TEST_F(MainRoom, PictureLookUpsOutsideTheTablesGiveNoPicture) {
   EXPECT_EQ(m->GetCharacterFace(7, 0), "");
   EXPECT_EQ(m->GetCharacterSubFace(0, 99), "");
   EXPECT_EQ(m->GetSubCharacterFace(-1, 0), "");
+}
+
+// The last face and sub-face index of each speaker's row of expression words; a figure that
+// lacks them would show no face (or a placeholder) for those words.
+TEST_F(MainRoom, EveryExpressionOfEverySpeakerHasAPackagedPicture) {
+  struct Wearer {
+    int wardrobe;
+    int lastFace;
+    int lastSubFace;  // -1: the speaker has no sub-face words
+  } wearers[] = {{0, 6, 5}, {1, 6, 4}, {2, 5, 2}, {3, 4, 0}, {4, 5, 0}, {5, 4, 1}, {6, 5, 1}};
+  struct Side {
+    int index;
+    int lastFace;
+    int lastSubFace;
+  } sides[] = {{0, 2, 2}, {1, 2, -1}};
+  Resources packaged{build_settings::kResourcesDir};
+  auto expectPackaged = [&](const std::string& sprite, const char* what, int who) {
+    EXPECT_FALSE(sprite.empty()) << what << " of " << who;
+    EXPECT_TRUE(packaged.SpritePath(sprite)) << sprite;
+  };
+  for (const Wearer& w : wearers) {
+    expectPackaged(m->GetCharacterFace(w.wardrobe, w.lastFace), "last face", w.wardrobe);
+    EXPECT_EQ(m->GetCharacterFace(w.wardrobe, w.lastFace + 1), "") << w.wardrobe;
+    if (w.lastSubFace >= 0) {
+      expectPackaged(m->GetCharacterSubFace(w.wardrobe, w.lastSubFace), "last sub-face",
+                     w.wardrobe);
+    }
+    EXPECT_EQ(m->GetCharacterSubFace(w.wardrobe, w.lastSubFace + 1), "") << w.wardrobe;
+  }
+  for (const Side& c : sides) {
+    expectPackaged(m->GetSubCharacterFace(c.index, c.lastFace), "last face", c.index);
+    if (c.lastSubFace >= 0) {
+      expectPackaged(m->GetSubCharacterSubFace(c.index, c.lastSubFace), "last sub-face", c.index);
+    }
+    EXPECT_EQ(m->GetSubCharacterSubFace(c.index, c.lastSubFace + 1), "") << c.index;
+  }
+  // Every other picture the figures are drawn from.
+  for (const WearerSprites& w : m->wearerSprites) {
+    for (const auto* list : {&w.standing, &w.cloth, &w.hair, &w.face, &w.subFace}) {
+      for (const std::string& sprite : *list) EXPECT_TRUE(packaged.SpritePath(sprite)) << sprite;
+    }
+  }
+  for (const SideCharacterSprites& c : m->sideCharacterSprites) {
+    for (const auto* list : {&c.standing, &c.face, &c.subFace}) {
+      for (const std::string& sprite : *list) EXPECT_TRUE(packaged.SpritePath(sprite)) << sprite;
+    }
+  }
 }
 
 }  // namespace
