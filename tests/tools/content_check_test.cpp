@@ -27,12 +27,13 @@ TEST(ContentCheck, TheShippedContentIsConsistent) {
   EXPECT_TRUE(findings.empty()) << Describe(findings);
 }
 
-// A copy of the shipped text resources in which one text is replaced.
+// A copy of the shipped text resources, with the shipped sprites, in which one text is replaced.
 struct BrokenCopy {
   TempFolder folder;
   BrokenCopy(const std::string& resource, const std::string& from, const std::string& to) {
-    std::filesystem::copy(std::filesystem::path(build_settings::kResourcesDir) / "text",
-                          folder.path() / "text");
+    const std::filesystem::path shipped(build_settings::kResourcesDir);
+    std::filesystem::copy(shipped / "text", folder.path() / "text");
+    std::filesystem::create_directory_symlink(shipped / "sprites", folder.path() / "sprites");
     std::filesystem::path file = folder.path() / "text" / (resource + ".xml");
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
@@ -84,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"IllustrationNeverShown", "EventDialougeData04", "ILLUST=\"05\"",
                    "ILLUST=\"04\"", "illustration \"05\" is never shown"},
         BrokenCase{"MissingIntegerInTheCatalogue", "ShopItemData", "COST=\"50000\"", "",
-                   "has no attribute COST"}),
+                   "has no attribute COST"},
+        BrokenCase{"FoodWithoutItsPicture", "ShopItemData", "CODE=\"F_010\"", "CODE=\"F_011\"",
+                   "\"F_011\" has no preview sprite \"F_011\""}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
