@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "items/item_codes.h"
+#include "platform/geometry.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/view_kit.h"
@@ -225,8 +226,8 @@ namespace {
 // to the shape of its area, so in a wider room (the extension) the pieces keep their size and
 // spread apart. Wall props hang right of the window, desk props stand on the desk's top, floor
 // props stand on the floor's front edge, clear of the heroine in the middle.
-constexpr float kLayoutWidth = 720;
-constexpr float kLayoutHeight = 742.4f;
+constexpr float kLayoutWidth = kCanvasWidth;
+constexpr float kLayoutHeight = kMainRoomHeight * kCanvasHeight;
 struct Placement {
   float left, top, right, bottom;
 };
