@@ -84,7 +84,7 @@ void LinkMain(Scene& scene, MainManger& m) {
   if (m.scheM != nullptr) m.scheduleDoingWindow = m.scheM->scheduleDoingWindow;
   // The room behind the play-out is drawn from the items in use like the main screen's.
   if (m.scheDoingM != nullptr && m.scheDoingM->myRoomBaseImage != nullptr) {
-    m.scheRoom = BuildRoomView(scene, m.scheDoingM->myRoomBaseImage, "Room");
+    m.scheRoom = BuildRoomView(scene, m.scheDoingM->myRoomBaseImage, "Room", kMainRoomHeight);
   }
   m.questionnaireUrl = kQuestionnaireUrl;
 }

@@ -61,11 +61,22 @@ enum RoomGroup {
   kRoomFloorProp,
 };
 
-// The placeholder sprite names of the packaged room ("room_wall_01" ...), NN from 1.
+// The main screen's room as a share of the canvas's height; its layout is the room's shape in
+// every view.
+inline constexpr float kMainRoomHeight = 0.58f;
+
+// The packaged room: each room item's full image ("R_0102_full"), by item number NN from 1, and
+// the views through the window ("room_sky_01" ...).
 RoomSprites DefaultRoomSprites();
 
 // Builds a room view under `parent` (a stretched object named `name`) and returns its images.
-RoomView BuildRoomView(Scene& scene, GameObject* parent, const char* name);
+// The furniture keeps the main room's layout in the top `layoutHeight` of the parent (1 when the
+// parent has the main room's shape); the floor runs on to the parent's foot.
+RoomView BuildRoomView(Scene& scene, GameObject* parent, const char* name, float layoutHeight = 1);
+
+// The default room's window, with its view and curtain, drawn in the room's proportions over
+// the whole of `parent` (the opening shows it behind the heroine).
+void BuildWindowPicture(Scene& scene, GameObject* parent, const RoomSprites& sprites);
 
 // The sprite list of room group GG; null for an unknown group.
 const std::vector<std::string>* RoomSpritesOf(const RoomSprites& sprites, int gg);

@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"FaceWithoutItsPicture", "EventDialougeData00", "", "",
                    "sprite \"faceSprite_JH_01\" has no file", "faceSprite_JH_01.svg"},
         BrokenCase{"IllustrationWithoutItsPicture", "EventDialougeData02", "", "",
-                   "sprite \"illust_DY_03\" has no file", "illust_DY_03.svg"}),
+                   "sprite \"illust_DY_03\" has no file", "illust_DY_03.svg"},
+        BrokenCase{"FoodWithoutItsPicture", "ShopItemData", "CODE=\"F_010\"", "CODE=\"F_011\"",
+                   "\"F_011\" has no preview sprite \"F_011\""}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
