@@ -57,6 +57,13 @@ bool IsGiftable(std::string_view code) {
   return code.starts_with('G') && code.find(kNotGiftMark) == std::string_view::npos;
 }
 
+std::optional<int> GiftColumnOf(std::string_view code) {
+  if (!code.starts_with("G_1") || code.size() != 5) return std::nullopt;
+  std::optional<int> number = TwoDigits(code, 3);
+  if (!number || *number < 1 || *number > kGiftColumns) return std::nullopt;
+  return *number - 1;
+}
+
 std::optional<int> RoomGroupOf(std::string_view code) {
   if (!code.starts_with("R_")) return std::nullopt;
   return TwoDigits(code, 2);
@@ -82,6 +89,33 @@ std::optional<int> WearerOf(std::string_view code) {
 std::optional<int> OutfitOf(std::string_view code) {
   if (!WearerOf(code)) return std::nullopt;
   return TwoDigits(code, 3);
+}
+
+bool IsPart(std::string_view code) {
+  const RoomGroup* row = FindRoomGroup(RoomGroupOf(code).value_or(0));
+  return row != nullptr && !row->isProp && RoomNumberOf(code);
+}
+
+bool IsProp(std::string_view code) {
+  const RoomGroup* row = FindRoomGroup(RoomGroupOf(code).value_or(0));
+  return row != nullptr && row->isProp && RoomNumberOf(code);
+}
+
+std::optional<std::string> DefaultOf(std::string_view code) {
+  if (IsPart(code)) return fmt::format("{}01", code.substr(0, 4));
+  if (OutfitOf(code)) return fmt::format("{}01", code.substr(0, 3));
+  return std::nullopt;
+}
+
+bool IsDefault(std::string_view code) {
+  std::optional<std::string> fallback = DefaultOf(code);
+  return fallback && *fallback == code;
+}
+
+std::string_view UseFamilyOf(std::string_view code) {
+  if (RoomGroupOf(code)) return code.substr(0, 4);
+  if (WearerOf(code)) return code.substr(0, 3);
+  return {};
 }
 
 std::optional<FullSprite> FullSpriteOf(std::string_view code) {

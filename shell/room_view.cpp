@@ -96,7 +96,13 @@ std::span<std::string> PropFields(CharacterRoomState& r, int gg) {
 
 bool IsProp(int gg) { return gg >= kRoomWallProp && gg <= kRoomFloorProp; }
 
-int PropSlotsOf(int gg) {
+int SkyFor(int windowNumber) {
+  return windowNumber == 1 || windowNumber == 2 ? kSkyForFirstWindows : kSkyForOtherWindows;
+}
+
+}  // namespace
+
+int PropSlotCount(int gg) {
   switch (gg) {
     case kRoomWallProp:
       return kWallPropSlots;
@@ -108,12 +114,6 @@ int PropSlotsOf(int gg) {
       return 0;
   }
 }
-
-int SkyFor(int windowNumber) {
-  return windowNumber == 1 || windowNumber == 2 ? kSkyForFirstWindows : kSkyForOtherWindows;
-}
-
-}  // namespace
 
 const std::vector<std::string>* RoomSpritesOf(const RoomSprites& s, int gg) {
   if (const PartGroup* p = FindPart(gg)) return &(s.*(p->sprites));
@@ -142,7 +142,7 @@ RoomSprites DefaultRoomSprites() {
 bool RoomItemDrawable(const RoomSprites& sprites, int gg, int nn, int slot) {
   const std::vector<std::string>* list = RoomSpritesOf(sprites, gg);
   if (list == nullptr || nn < 1 || nn > static_cast<int>(list->size())) return false;
-  return !IsProp(gg) || (slot >= 0 && slot < PropSlotsOf(gg));
+  return !IsProp(gg) || (slot >= 0 && slot < PropSlotCount(gg));
 }
 
 void DrawDefaultRoom(RoomView& view, const RoomSprites& s) {
@@ -255,7 +255,28 @@ void BuildPropImages(Scene& scene, GameObject* parent, const char* prefix,
   }
 }
 
+// The prop areas of group GG, in slot order.
+std::span<const Placement> PropAreas(int gg) {
+  switch (gg) {
+    case kRoomWallProp:
+      return kWallPropAreas;
+    case kRoomDeskProp:
+      return kDeskPropAreas;
+    case kRoomFloorProp:
+      return kFloorPropAreas;
+    default:
+      return {};
+  }
+}
+
 }  // namespace
+
+RectTransform PropMarkerArea(int gg, int slot) {
+  std::span<const Placement> areas = PropAreas(gg);
+  if (slot < 0 || slot >= static_cast<int>(areas.size())) return ViewKit::Area(0, 0, 0, 0);
+  const Placement& p = areas[static_cast<size_t>(slot)];
+  return ViewKit::Area(p.left, p.top, p.right, p.bottom);
+}
 
 void BuildWindowPicture(Scene& scene, GameObject* parent, const RoomSprites& sprites) {
   auto within = [](float a, float from, float to) { return (a - from) / (to - from); };

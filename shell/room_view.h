@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/object.h"
+
 class GameObject;
 class Image;
 class Scene;
@@ -77,6 +79,12 @@ RoomView BuildRoomView(Scene& scene, GameObject* parent, const char* name, float
 // The default room's window, with its view and curtain, drawn in the room's proportions over
 // the whole of `parent` (the opening shows it behind the heroine).
 void BuildWindowPicture(Scene& scene, GameObject* parent, const RoomSprites& sprites);
+
+// How many markers (prop slots) room group GG has: 0 for a part group or an unknown one.
+int PropSlotCount(int gg);
+// Where marker `slot` of prop group GG sits in a room view's layout (fractions of the room), the
+// area its prop is drawn in.
+RectTransform PropMarkerArea(int gg, int slot);
 
 // The sprite list of room group GG; null for an unknown group.
 const std::vector<std::string>* RoomSpritesOf(const RoomSprites& sprites, int gg);
