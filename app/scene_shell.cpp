@@ -2,6 +2,8 @@
 #include <array>
 
 #include "app/scene_parts.h"
+#include "items/inventory_manager.h"
+#include "items/shop_manager.h"
 #include "online/google_manager.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
@@ -124,6 +126,8 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* plans = scene.FindComponent<ScheduleDataController>();
   auto* planner = scene.FindComponent<ScheduleManager>();
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
+  auto* inventory = scene.FindComponent<InventoryManager>();
+  auto* shop = scene.FindComponent<ShopManager>();
   auto* main = scene.FindComponent<MainManger>();
   auto* ending = scene.FindComponent<EndingManager>();
   run.steps = {
@@ -139,6 +143,12 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
       {Call(playOut, &ScheduleDoingManager::ClearScheduleDoingData),
        Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
        {}},
+      // The owned items before the main screen draws the clothes and the room from them; a
+      // purchase paid and not yet granted is settled once the items are there.
+      {Call(inventory, &InventoryManager::ClearInventoryData),
+       Call(inventory, &InventoryManager::InitInventoryData),
+       {}},
+      {Call(shop, &ShopManager::ClearShopData), Call(shop, &ShopManager::InitShopData), {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
       // A run left on its ending comes back to it; a new run or round has none pending.
       {Call(ending, &EndingManager::ClearPendingEnding),

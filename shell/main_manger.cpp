@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "items/inventory_manager.h"
 #include "items/item_codes.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -41,13 +42,17 @@ void MainManger::Start() {
 
 // Run set-up.
 
+// The inventory's new-game reset has run before (the run set-up's order): what it keeps in use,
+// an outfit or a room part bought with premium currency, is drawn like any other.
 void MainManger::ClearMainData() {
   named_ = false;
   Changed();
-  // The phone and the inventory clear their own data once they are in the scene.
+  // The phone clears its own data once it is in the scene.
   ClearCharacterClothStateData();
+  InitCharacterClothStateDataByInvertory();
   InitMainCharacterCloth();
   ClearMyRoomState();
+  InitMyRoomStateDataAndState();
 }
 
 void MainManger::InitMainData() {
@@ -105,15 +110,23 @@ void MainManger::InitMainCharacterCloth() {
   mainCharacterImage->Show(0, kHeroineFace, GetCharacterClothState(0).outfit);
 }
 
-void MainManger::ClearMyRoomState() {
-  bool extended = dataC != nullptr && dataC->GetRoomExtend() == 1;
-  if (myRoomScrollRect != nullptr) {
-    myRoomScrollRect->horizontal = extended;
-    if (GameObject* content = myRoomScrollRect->content) {
-      content->transform.anchorMax.x = extended ? kExtendedRoomWidth : 1;
+// The main room and the inventory's placement view are wider, and scroll sideways, with the room
+// extension.
+void MainManger::ApplyRoomExtension() {
+  roomExtended_ = dataC != nullptr && dataC->GetRoomExtend() == 1;
+  ScrollRect* placement = invenM != nullptr ? invenM->decoPosition_scrollRect : nullptr;
+  for (ScrollRect* view : {myRoomScrollRect, placement}) {
+    if (view == nullptr) continue;
+    view->horizontal = roomExtended_;
+    if (GameObject* content = view->content) {
+      content->transform.anchorMax.x = roomExtended_ ? kExtendedRoomWidth : 1;
       content->transform.anchoredPosition.x = 0;
     }
   }
+}
+
+void MainManger::ClearMyRoomState() {
+  ApplyRoomExtension();
   for (RoomView* view : {&mainRoom, &scheRoom, &eventRoom}) DrawDefaultRoom(*view, roomSprites);
   RecordDefaultRoom(charRoomState, roomSprites);
 }
@@ -198,6 +211,8 @@ std::string MainManger::GetYearSeason(int _weekCount) {
 }
 
 void MainManger::Update() {
+  // The cloud row may bring the extension after the run was set up.
+  if (dataC != nullptr && (dataC->GetRoomExtend() == 1) != roomExtended_) ApplyRoomExtension();
   if (mainWindow == nullptr || !mainWindow->activeInHierarchy() || dataC == nullptr) return;
   auto refresh = [](Text* label, const std::string& text) {
     if (label != nullptr && label->text != text) label->text = text;
@@ -216,9 +231,9 @@ void MainManger::DeclareLinks(LinkList& links) const {
   links.Optional("statusDsiplayM", statusDsiplayM, "the status window is not in the game yet");
   links.Optional("albumM", albumM, "the album window is not in the game yet");
   links.Required({{"googleM", googleM}, {"tutorM", tutorM}, {"fadeM", fadeM}, {"soundM", soundM}});
-  links.Optional("invenM", invenM, "the inventory is not in the game yet");
   links.Optional("phoneM", phoneM, "the phone is not in the game yet");
-  links.Required({{"xmlRoomItemData", xmlRoomItemData},
+  links.Required({{"invenM", invenM},
+                  {"xmlRoomItemData", xmlRoomItemData},
                   {"xmlGameItemData", xmlGameItemData},
                   {"liveData", liveData},
                   {"mainCharacterImage", mainCharacterImage},

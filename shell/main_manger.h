@@ -66,9 +66,9 @@ class MainManger : public Component {
   static constexpr int kPreselectedRent = 30;
   static constexpr const char* kLiveSection = "MainManger";
 
-  // Links. The event window, settlement, album, inventory and phone are not in this build; their
-  // calls (names for events, ending scenes, the weekly settlement, clearing the phone and the
-  // inventory at New game) wait for them.
+  // Links. The event window, settlement, album and phone are not in this build; their calls
+  // (names for events, ending scenes, the weekly settlement, clearing the phone at New game) wait
+  // for them.
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;
@@ -83,7 +83,7 @@ class MainManger : public Component {
   InventoryManager* invenM = nullptr;
   PhoneManager* phoneM = nullptr;
   XmlRoomItemData* xmlRoomItemData = nullptr;
-  // The owned items (clothes and interior in use), read until the inventory window exists.
+  // The owned items (clothes and interior in use): the inventory's list, kept by the loader.
   XmlGameItemData* xmlGameItemData = nullptr;
   PlayerLiveData* liveData = nullptr;
 
@@ -155,6 +155,8 @@ class MainManger : public Component {
   void InitMainCharacterCloth();
   void ClearMyRoomState();
   void InitMyRoomStateDataAndState();
+  // The room views' width and sideways scrolling, as the room extension has them.
+  void ApplyRoomExtension();
   void SetInteriorItem(const PlayerItem& _setItem);
   void UnSetInteriorItem(const PlayerItem& _setItem);
 
@@ -229,5 +231,6 @@ class MainManger : public Component {
   int SnapshotCount() const;
   bool rentPaid_ = false;
   bool startingPlay_ = false;
-  bool named_ = false;  // the name input of this run was confirmed
+  bool named_ = false;         // the name input of this run was confirmed
+  bool roomExtended_ = false;  // what the room views were last made for
 };

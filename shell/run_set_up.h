@@ -1,6 +1,7 @@
 // The set-up of a run: the managers that hold a run, in the order New game clears them and
 // Continue restores them (DataController, ScheduleDataController, ScheduleManager,
-// ScheduleDoingManager, MainManger, EndingManager), each with what it does at New game, at
+// ScheduleDoingManager, InventoryManager, ShopManager, MainManger, EndingManager), each with what
+// it does at New game, at
 // Continue and at the next round after an ending. The scene lists every manager that holds part
 // of a run here, once; the title, the ending and the tests set a run up through it.
 //

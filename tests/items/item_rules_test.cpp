@@ -148,10 +148,15 @@ TEST(ItemRules, OneStockRuleByPurchaseCount) {
     PlayerItem item;
     bool inStock;
   } cases[] = {
-      {{"F_001", 0, 998, 0}, true}, {{"F_001", 0, 999, 0}, false}, {{"G_101", 0, 9, 0}, true},
-      {{"G_101", 0, 10, 0}, false}, {{"G_101", 3, 10, 0}, false},  // gifts lowered the count, the
-                                                                   // ten were bought
-      {{"C_002", 0, 0, 0}, true},   {{"C_002", 0, 1, 0}, false},   {{"R_0602", 0, 1, 0}, false},
+      {{"F_001", 0, 998, 0}, true},
+      {{"F_001", 0, 999, 0}, false},
+      {{"G_101", 0, 9, 0}, true},
+      {{"G_101", 0, 10, 0}, false},
+      {{"G_101", 3, 10, 0}, false},  // gifts lowered the count, the
+                                     // ten were bought
+      {{"C_002", 0, 0, 0}, true},
+      {{"C_002", 0, 1, 0}, false},
+      {{"R_0602", 0, 1, 0}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ItemRules::InStock(c.item), c.inStock) << c.item.Code << " " << c.item.BuyCount;
