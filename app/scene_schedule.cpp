@@ -45,16 +45,16 @@ namespace {
 constexpr BackTargetEntry kScheduleBackTargets[] = {
     {"Canvas/ScheduleInputWindow", "Canvas/ScheduleInputWindow/BackButton"},
     {"Canvas/ScheduleInputWindow/NoticePopup",
-     "Canvas/ScheduleInputWindow/NoticePopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/NoticePopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/StartWarningPopup",
-     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/StartNoticePopup",
-     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/CancelButton"},
+     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/NoButton"},
     {"Canvas/ScheduleInputWindow/OverCostPopup", nullptr},  // both answers start the part
     {"Canvas/ScheduleInputWindow/DeleteStorePopup",
-     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/CancelButton"},
+     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/NoButton"},
     {"Canvas/ScheduleInputWindow/ScheduleInputInformationPopup",
-     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/ScheduleTutorial", "Canvas/ScheduleInputWindow/ScheduleTutorial"},
     {"Canvas/ScheduleDoingWindow", nullptr},  // a part plays to its end
     {"Canvas/LogPanel", "Canvas/LogPanel/Panel/CloseButton"},

@@ -4,6 +4,9 @@
 #include "app/scene_parts.h"
 #include "items/inventory_manager.h"
 #include "items/shop_manager.h"
+#include "online/back_end_coupon.h"
+#include "online/back_end_event.h"
+#include "online/back_end_notice.h"
 #include "online/google_manager.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
@@ -98,6 +101,12 @@ void LinkOption(Scene& scene, OptionManager& o) {
   o.fadeM = scene.FindComponent<FadeManager>();
   o.titleM = scene.FindComponent<TitleManager>();
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
+  o.couponM = scene.FindComponent<BackEndCoupon>();
+  o.noticeM = scene.FindComponent<BackEndNotice>();
+  o.eventM = scene.FindComponent<BackEndEvent>();
+#ifndef NDEBUG
+  o.developerTestWindow = scene.Find("Canvas/DeveloperTestWindow");
+#endif
 }
 
 void LinkEnding(Scene& scene, EndingManager& e) {
@@ -190,7 +199,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
     {"Canvas/TitleWindow/StartPopup", "Canvas/TitleWindow/StartPopup/Panel/CloseButton"},
     {"Canvas/TitleWindow/StartWarningPopup", "Canvas/TitleWindow/StartWarningPopup/Panel/NoButton"},
     {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},
-    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"},
+    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/YesButton"},
     {"Canvas/MainWindow/MainTutorial", "Canvas/MainWindow/MainTutorial"},
     {"Canvas/MainWindow/SickWarningPopup", nullptr},  // hospital or home: it must be answered
     {"Canvas/MainWindow/SickOverCostPopup",
@@ -202,7 +211,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
      "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
     {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
     {"Canvas/MainWindow/CouponPreparePopup",
-     "Canvas/MainWindow/CouponPreparePopup/Panel/CloseButton"},
+     "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
     {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
     {"Canvas/OpeningWindow", nullptr},
     {"Canvas/NameInputWindow", nullptr},

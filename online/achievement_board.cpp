@@ -1,6 +1,5 @@
 // AchievementBoard: fills the rows of the board window from the service's states.
 #include "online/achievement_board.h"
-#include "platform/links.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 
 #include "online/achievement_table.h"
 #include "online/online_views.h"
+#include "platform/links.h"
 #include "platform/ui.h"
 
 namespace {

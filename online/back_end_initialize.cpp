@@ -1,8 +1,8 @@
 // BackEndInitialize: the client's start-up and the one notice request that follows it.
 #include "online/back_end_initialize.h"
-#include "platform/links.h"
 
 #include "online/back_end_notice.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
 

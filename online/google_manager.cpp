@@ -1,13 +1,13 @@
 // GoogleManager: each report method hands its achievement to the games service and returns;
 // only the new-game report looks at its result.
 #include "online/google_manager.h"
-#include "platform/links.h"
 
 #include <string>
 
 #include <fmt/format.h>
 
 #include "online/achievement_table.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/games_service.h"
 

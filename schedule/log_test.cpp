@@ -1,9 +1,9 @@
 // The dialogue log board: bubbles stacked top to bottom in a scrolling content area.
 #include "schedule/log_test.h"
-#include "platform/links.h"
 
 #include <algorithm>
 
+#include "platform/links.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/ui.h"

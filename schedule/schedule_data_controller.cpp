@@ -1,9 +1,9 @@
 // The week-plan store: the current plan, its stored keys, its outcome digits and the week records.
 #include "schedule/schedule_data_controller.h"
-#include "platform/links.h"
 
 #include <algorithm>
 
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "state/data_controller.h"

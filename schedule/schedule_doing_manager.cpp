@@ -1,13 +1,13 @@
 // The play-out step machine: what each tap shows, the slot's lines, pictures and badge, and the
 // play position in the run's commit record.
 #include "schedule/schedule_doing_manager.h"
-#include "platform/links.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "platform/formats.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"

@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "schedule/schedule_manager.h"
 #include "schedule/schedule_views.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 namespace {
@@ -31,29 +32,13 @@ constexpr const char* kStartText = "이대로 스케줄을 시작할까요?";
 constexpr const char* kOverCostText =
     "골드가 모자라요.\n광고를 보고 용돈을 받을까요?\n(어느 쪽이든 스케줄은 시작돼요)";
 
-// A popup with a text and one or two buttons; the first button is the primary one.
-struct PopupParts {
-  GameObject* popup;
-  Button* primary;
-  Button* secondary;
-};
-PopupParts TextPopup(Scene& scene, GameObject* parent, const char* name, const char* text,
-                     const char* primaryText, const char* secondaryText, float height = 380) {
-  GameObject* popup = Popup(scene, parent, name, Px(60, (1280 - height) / 2, 600, height));
-  GameObject* panel = PanelOf(popup);
-  Label(scene, panel, "Text", Px(40, 40, 520, height - 160), text, kBodySize);
-  const bool two = secondaryText != nullptr;
-  const float buttonWidth = two ? 240 : 320;
-  Button* primary =
-      TextButton(scene, panel, "ConfirmButton", Px(two ? 320 : 140, height - 110, buttonWidth, 80),
-                 primaryText, true);
-  Button* secondary = nullptr;
-  if (two) {
-    secondary = TextButton(scene, panel, "CancelButton", Px(40, height - 110, buttonWidth, 80),
-                           secondaryText, false);
-    secondary->onClick.AddListener([popup] { popup->SetActive(false); });
-  }
-  return {popup, primary, secondary};
+// A question whose "no" closes it.
+QuestionPopup Question(Scene& scene, GameObject* window, const PopupLook& look,
+                       std::string_view noText, std::string_view yesText) {
+  const QuestionPopup question = BuildQuestionPopup(scene, window, look, noText, yesText);
+  GameObject* popup = question.popup;
+  question.noButton->onClick.AddListener([popup] { popup->SetActive(false); });
+  return question;
 }
 
 GameObject* Slot(Scene& scene, GameObject* parent, int index, float x, float y,
@@ -176,42 +161,35 @@ void Menu(Scene& scene, GameObject* window, ScheduleManager& manager, float top)
 }
 
 void Popups(Scene& scene, GameObject* window, ScheduleManager& manager) {
-  manager.noticePopup = TextPopup(scene, window, "NoticePopup", kNoticeText, "확인", nullptr).popup;
-  GameObject* notice = manager.noticePopup;
-  PanelOf(notice)->Find("ConfirmButton")->GetComponent<Button>()->onClick.AddListener([notice] {
-    notice->SetActive(false);
-  });
-
+  manager.noticePopup =
+      BuildClosingMessage(scene, window, {.name = "NoticePopup", .text = kNoticeText}).popup;
   manager.startWarningPopup =
-      TextPopup(scene, window, "StartWarningPopup", kWarningText, "확인", nullptr).popup;
-  GameObject* warning = manager.startWarningPopup;
-  PanelOf(warning)->Find("ConfirmButton")->GetComponent<Button>()->onClick.AddListener([warning] {
-    warning->SetActive(false);
-  });
+      BuildClosingMessage(scene, window, {.name = "StartWarningPopup", .text = kWarningText}).popup;
 
-  PopupParts start = TextPopup(scene, window, "StartNoticePopup", kStartText, "시작", "취소", 320);
-  start.primary->onClick.AddListener([&manager] { manager.CheckScheduleDoingConfirmFunc(); });
+  const QuestionPopup start =
+      Question(scene, window, {.name = "StartNoticePopup", .text = kStartText, .height = 320},
+               "취소", "시작");
+  start.yesButton->onClick.AddListener([&manager] { manager.CheckScheduleDoingConfirmFunc(); });
   manager.startNoticePopup = start.popup;
 
-  PopupParts cost =
-      TextPopup(scene, window, "OverCostPopup", kOverCostText, "광고 보기", "그냥 시작", 420);
-  cost.primary->onClick.AddListener([&manager] { manager.OnClickGetMoneyByAd_Yes(); });
-  cost.secondary->onClick.RemoveAllListeners();
-  cost.secondary->onClick.AddListener([&manager] { manager.OnClickGetMoneyByAd_No(); });
+  // Either answer starts the part: "no" goes on without the video.
+  const QuestionPopup cost = BuildQuestionPopup(
+      scene, window, {.name = "OverCostPopup", .text = kOverCostText, .height = 420}, "그냥 시작",
+      "광고 보기");
+  cost.yesButton->onClick.AddListener([&manager] { manager.OnClickGetMoneyByAd_Yes(); });
+  cost.noButton->onClick.AddListener([&manager] { manager.OnClickGetMoneyByAd_No(); });
   manager.overCostPopup = cost.popup;
 
-  PopupParts quit = TextPopup(scene, window, "DeleteStorePopup", "", "그만두기", "취소");
-  quit.primary->onClick.AddListener([&manager] { manager.DeleteFixedSchedule(); });
+  const QuestionPopup quit =
+      Question(scene, window, {.name = "DeleteStorePopup"}, "취소", "그만두기");
+  quit.yesButton->onClick.AddListener([&manager] { manager.DeleteFixedSchedule(); });
   manager.deleteStorePopup = quit.popup;
 
-  GameObject* help = Popup(scene, window, "ScheduleInputInformationPopup", Px(40, 300, 640, 620));
-  Text* helpText =
-      Label(scene, PanelOf(help), "Text", Px(36, 36, 568, 440), "", 26, TextAnchor::UpperLeft);
-  helpText->lineSpacing = 1.2f;
-  Button* close =
-      TextButton(scene, PanelOf(help), "ConfirmButton", Px(160, 510, 320, 80), "확인", true);
-  close->onClick.AddListener([help] { help->SetActive(false); });
-  manager.scheduleInputInformationPopup = help;
+  const MessagePopup help = BuildClosingMessage(
+      scene, window, {.name = "ScheduleInputInformationPopup", .height = 620, .width = 640});
+  help.text->fontSize = 26;
+  help.text->alignment = TextAnchor::UpperLeft;
+  manager.scheduleInputInformationPopup = help.popup;
 }
 
 }  // namespace

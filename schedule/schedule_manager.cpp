@@ -1,10 +1,10 @@
 // The week planner: menus, picks and removals, sums, the start of a part, and the popups.
 #include "schedule/schedule_manager.h"
-#include "platform/links.h"
 
 #include <fmt/format.h>
 
 #include "platform/formats.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"

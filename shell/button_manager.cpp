@@ -1,7 +1,7 @@
 // The back key and the button pulse.
 #include "shell/button_manager.h"
-#include "platform/links.h"
 
+#include "platform/links.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/fade_manager.h"

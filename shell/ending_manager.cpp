@@ -1,11 +1,11 @@
 // EndingManager: the ending window, the four result pages and the way back to the title.
 #include "shell/ending_manager.h"
-#include "platform/links.h"
 
 #include <fmt/format.h>
 
 #include "online/google_manager.h"
 #include "platform/formats.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"

@@ -1,7 +1,7 @@
 // Screen fades.
 #include "shell/fade_manager.h"
-#include "platform/links.h"
 
+#include "platform/links.h"
 #include "platform/ui.h"
 
 bool FadeManager::IsShowing() const { return fadeImage != nullptr && fadeImage->enabled; }

@@ -1,12 +1,12 @@
 // MainManger, the drawing half: sprite tables, the wearers' clothes and the room from the items
 // in use, the calendar labels and the pictures other windows read.
 #include "shell/main_manger.h"
-#include "platform/links.h"
 
 #include <fmt/format.h>
 
 #include "items/inventory_manager.h"
 #include "items/item_codes.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "state/data_controller.h"

@@ -25,7 +25,6 @@ class EndingManager;
 class EventManager;
 class FadeManager;
 class GoogleManager;
-class Image;
 class InventoryManager;
 class PhoneManager;
 class PlayerLiveData;
@@ -67,8 +66,7 @@ class MainManger : public Component {
   static constexpr const char* kLiveSection = "MainManger";
 
   // Links. The event window, settlement, album and phone are not in this build; their calls
-  // (names for events, ending scenes, the weekly settlement, clearing the phone at New game) wait
-  // for them.
+  // (ending scenes, the weekly settlement, clearing the phone at New game) wait for them.
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;

@@ -12,6 +12,7 @@
 #include "shell/tutorial_magager.h"
 #include "story/event_script.h"
 #include "ui/character_portrait.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
@@ -147,33 +148,19 @@ void BuildTutorial(Scene& scene, GameObject* window, TutorialMagager& t) {
   dim->gameObject->SetActive(false);
 }
 
-GameObject* MessagePopup(Scene& scene, GameObject* parent, const char* name, const char* text,
-                         float height, std::function<void()> onClose) {
-  GameObject* popup =
-      Popup(scene, parent, name, RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, height}));
-  GameObject* panel = PanelOf(popup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), text)
-      ->lineSpacing = 1.2f;
-  TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
-             "확인", true)
-      ->onClick.AddListener(std::move(onClose));
-  return popup;
-}
-
+// The sick week's choice: rest at home (no) or go to hospital (yes).
 void BuildSickPopups(Scene& scene, GameObject* window, MainManger& m) {
-  m.sickWarningPopup = Popup(scene, window, "SickWarningPopup",
-                             RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 460}));
-  GameObject* panel = PanelOf(m.sickWarningPopup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 50, kMargin, 170), "")->lineSpacing =
-      1.3f;
-  TextButton(scene, panel, "HomeButton", RectTransform::Box({0, 1}, {40, -40}, {260, 100}),
-             "집에서 쉬기", false)
-      ->onClick.AddListener([&m] { m.SelectSickSchedule(false); });
-  TextButton(scene, panel, "HospitalButton", RectTransform::Box({1, 1}, {-40, -40}, {260, 100}),
-             "병원 가기", true)
-      ->onClick.AddListener([&m] { m.SelectSickSchedule(true); });
-  m.sickOverCostPopup = MessagePopup(scene, window, "SickOverCostPopup", kOverCostText, 380,
-                                     [&m] { m.sickOverCostPopup->SetActive(false); });
+  const QuestionPopup sick =
+      BuildQuestionPopup(scene, window, {.name = "SickWarningPopup", .height = 460, .width = 640},
+                         "집에서 쉬기", "병원 가기");
+  m.sickWarningPopup = sick.popup;
+  sick.text->lineSpacing = 1.3f;
+  sick.noButton->onClick.AddListener([&m] { m.SelectSickSchedule(false); });
+  sick.yesButton->onClick.AddListener([&m] { m.SelectSickSchedule(true); });
+  m.sickOverCostPopup =
+      BuildClosingMessage(scene, window,
+                          {.name = "SickOverCostPopup", .text = kOverCostText, .height = 380})
+          .popup;
 }
 
 // One rent choice: a card with its marking fill and two labels (amount, effect).
@@ -231,12 +218,14 @@ void BuildRentPopups(Scene& scene, GameObject* window, MainManger& m) {
              "지불하기", true)
       ->onClick.AddListener([&m] { m.ConfirmMonthlyRent(); });
 
-  m.monthlyRentResultPopup = MessagePopup(scene, window, "MonthlyRentResultPopup", "", 360,
-                                          [&m] { m.CloseMonthlyRetnPopup(); });
-  m.monthlyRentResultText = PanelOf(m.monthlyRentResultPopup)->GetComponentInChildren<Text>(true);
+  const MessagePopup result =
+      BuildMessagePopup(scene, window, {.name = "MonthlyRentResultPopup", .height = 360});
+  m.monthlyRentResultPopup = result.popup;
+  m.monthlyRentResultText = result.text;
+  result.closeButton->onClick.AddListener([&m] { m.CloseMonthlyRetnPopup(); });
   m.monthlyRentInformationPopup =
-      MessagePopup(scene, window, "MonthlyRentInformationPopup", "", 620,
-                   [&m] { m.monthlyRentInformationPopup->SetActive(false); });
+      BuildClosingMessage(scene, window, {.name = "MonthlyRentInformationPopup", .height = 620})
+          .popup;
 }
 
 }  // namespace

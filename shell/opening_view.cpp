@@ -9,6 +9,7 @@
 #include "shell/shell_views.h"
 #include "state/heroine_name.h"
 #include "ui/character_portrait.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
@@ -87,14 +88,9 @@ void BuildNameInput(Scene& scene, GameObject* canvas, MainManger& m) {
              RectTransform::Box({0.5f, 1}, {0, -60}, {360, 100}), "확인", true)
       ->onClick.AddListener([&m] { m.InputNameFunc(m.nameInputField->text); });
 
-  m.nameInputWarningPopup = Popup(scene, window->gameObject, "NameInputWarningPopup",
-                                  RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 340}));
-  GameObject* panel = PanelOf(m.nameInputWarningPopup);
-  Label(scene, panel, "Text", RectTransform::Stretch(kMargin, 40, kMargin, 150), "")->lineSpacing =
-      1.2f;
-  TextButton(scene, panel, "CloseButton", RectTransform::Box({0.5f, 1}, {0, -40}, {260, 90}),
-             "확인", true)
-      ->onClick.AddListener([&m] { m.nameInputWarningPopup->SetActive(false); });
+  m.nameInputWarningPopup = BuildClosingMessage(scene, window->gameObject,
+                                                {.name = "NameInputWarningPopup", .height = 340})
+                                .popup;
   window->gameObject->SetActive(false);
 }
 

@@ -1,15 +1,16 @@
 // The notices of a failed commit and of saves set aside, and their views.
 #include "shell/save_notices.h"
-#include "platform/links.h"
 
 #include <fmt/format.h>
 
 #include "platform/application.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "state/player_live_data.h"
+#include "ui/popups.h"
 #include "ui/ui_helpers.h"
 #include "ui/view_kit.h"
 
@@ -45,33 +46,28 @@ void SetAsideNotice::Start() {
 
 void SetAsideNotice::OnClickClose() { UiHelpers::SetActive(noticePopup, false); }
 
+// Quit (no) or try the commit again (yes).
 void BuildSaveFailureView(Scene& scene, SaveFailureNotice& notice) {
-  using namespace ViewKit;
-  GameObject* popup =
-      Popup(scene, scene.Find("Canvas"), "SaveFailurePopup", Area(0.07f, 0.3f, 0.93f, 0.7f));
-  GameObject* panel = PanelOf(popup);
-  Label(scene, panel, "Title", Area(0, 0.06f, 1, 0.2f), SaveFailureNotice::kTitle, kTitleSize)
-      ->bold = true;
-  Label(scene, panel, "Text", Area(0.06f, 0.22f, 0.94f, 0.72f), SaveFailureNotice::kText,
-        kSmallSize);
-  TextButton(scene, panel, "QuitButton", Area(0.08f, 0.78f, 0.46f, 0.93f), "종료", false)
-      ->onClick.AddListener([&notice] { notice.OnClickQuit(); });
-  TextButton(scene, panel, "RetryButton", Area(0.54f, 0.78f, 0.92f, 0.93f), "다시 시도", true)
-      ->onClick.AddListener([&notice] { notice.OnClickRetry(); });
-  notice.noticePopup = popup;
+  const ViewKit::QuestionPopup failure =
+      ViewKit::BuildQuestionPopup(scene, scene.Find("Canvas"),
+                                  {.name = "SaveFailurePopup",
+                                   .text = SaveFailureNotice::kText,
+                                   .height = 520,
+                                   .width = 620,
+                                   .title = SaveFailureNotice::kTitle},
+                                  "종료", "다시 시도");
+  failure.text->fontSize = ViewKit::kSmallSize;
+  failure.noButton->onClick.AddListener([&notice] { notice.OnClickQuit(); });
+  failure.yesButton->onClick.AddListener([&notice] { notice.OnClickRetry(); });
+  notice.noticePopup = failure.popup;
 }
 
 void BuildSetAsideView(Scene& scene, SetAsideNotice& notice) {
-  using namespace ViewKit;
-  GameObject* popup =
-      Popup(scene, scene.Find("Canvas"), "SetAsidePopup", Area(0.07f, 0.32f, 0.93f, 0.68f));
-  GameObject* panel = PanelOf(popup);
-  Text* text = Label(scene, panel, "Text", Area(0.06f, 0.08f, 0.94f, 0.72f), "", kBodySize);
-  text->richText = false;
-  text->lineSpacing = 1.2f;
-  TextButton(scene, panel, "CloseButton", Area(0.3f, 0.78f, 0.7f, 0.93f), "확인", true)
-      ->onClick.AddListener([&notice] { notice.OnClickClose(); });
-  notice.noticePopup = popup;
+  const ViewKit::MessagePopup aside = ViewKit::BuildMessagePopup(
+      scene, scene.Find("Canvas"), {.name = "SetAsidePopup", .height = 460, .width = 620});
+  aside.text->richText = false;  // file names, never markup
+  aside.closeButton->onClick.AddListener([&notice] { notice.OnClickClose(); });
+  notice.noticePopup = aside.popup;
 }
 
 void SaveFailureNotice::DeclareLinks(LinkList& links) const {

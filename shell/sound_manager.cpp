@@ -1,10 +1,10 @@
 // Music, effects, voices and volumes.
 #include "shell/sound_manager.h"
-#include "platform/links.h"
 
 #include <array>
 
 #include "platform/audio.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"

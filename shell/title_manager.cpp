@@ -1,10 +1,10 @@
 // TitleManager: the title screen and the start of a run.
 #include "shell/title_manager.h"
-#include "platform/links.h"
 
 #include <algorithm>
 
 #include "online/google_manager.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"

@@ -4,6 +4,7 @@
 #include "shell/exit_game.h"
 #include "shell/shell_views.h"
 #include "shell/title_manager.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
@@ -20,27 +21,6 @@ constexpr const char* kUpdateTitle = "업데이트 안내";
 constexpr const char* kUpdateText =
     "새로운 꽃집 이야기가 찾아왔어요!\n\n· 엔딩 결과표가 더 보기 쉬워졌어요\n· 월세 안내가 "
     "추가되었어요\n· 자잘한 오류를 고쳤어요";
-
-Text* PopupText(Scene& scene, GameObject* panel, const char* text, float top, float bottom) {
-  Text* label =
-      Label(scene, panel, "Text", RectTransform::Stretch(kMargin, top, kMargin, bottom), text);
-  label->lineSpacing = 1.2f;
-  return label;
-}
-
-// A popup with a message and two buttons side by side (the right one primary).
-GameObject* Question(Scene& scene, GameObject* parent, const char* name, const char* text,
-                     const char* noText, const char* yesText, Button** no, Button** yes) {
-  GameObject* popup =
-      Popup(scene, parent, name, RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 420}));
-  GameObject* panel = PanelOf(popup);
-  PopupText(scene, panel, text, 40, 150);
-  *no = TextButton(scene, panel, "NoButton", RectTransform::Box({0, 1}, {40, -40}, {250, 90}),
-                   noText, false);
-  *yes = TextButton(scene, panel, "YesButton", RectTransform::Box({1, 1}, {-40, -40}, {250, 90}),
-                    yesText, true);
-  return popup;
-}
 
 }  // namespace
 
@@ -85,33 +65,32 @@ void BuildTitleView(Scene& scene, TitleManager& t, ExitGame& exitGame) {
              "닫기", false, kSmallSize)
       ->onClick.AddListener([&t] { t.OnClickCloseStartPopup(); });
 
-  Button* no = nullptr;
-  Button* yes = nullptr;
-  t.startWarningPopup =
-      Question(scene, window, "StartWarningPopup", kWarningText, "취소", "새로 시작", &no, &yes);
-  no->onClick.AddListener([&t] { t.OnClickStartWarningNo(); });
-  yes->onClick.AddListener([&t] { t.OnClickStartWarningYes(); });
+  const QuestionPopup warning = BuildQuestionPopup(
+      scene, window, {.name = "StartWarningPopup", .text = kWarningText, .height = 420}, "취소",
+      "새로 시작");
+  t.startWarningPopup = warning.popup;
+  warning.noButton->onClick.AddListener([&t] { t.OnClickStartWarningNo(); });
+  warning.yesButton->onClick.AddListener([&t] { t.OnClickStartWarningYes(); });
 
-  t.exitPopup = Question(scene, window, "ExitPopup", kExitText, "아니요", "종료", &no, &yes);
-  t.exitPopup_NoButton = no;
-  no->onClick.AddListener([&t] { t.OnClickExitPopup_NoButton(); });
-  yes->onClick.AddListener([&exitGame] { exitGame.ExitGameFunc(); });
+  const QuestionPopup exit = BuildQuestionPopup(
+      scene, window, {.name = "ExitPopup", .text = kExitText, .height = 420}, "아니요", "종료");
+  t.exitPopup = exit.popup;
+  t.exitPopup_NoButton = exit.noButton;
+  exit.noButton->onClick.AddListener([&t] { t.OnClickExitPopup_NoButton(); });
+  exit.yesButton->onClick.AddListener([&exitGame] { exitGame.ExitGameFunc(); });
 
-  // The update notice.
-  t.updatePopup =
-      Popup(scene, window, "UpdatePopup", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {620, 640}));
-  panel = PanelOf(t.updatePopup);
-  Label(scene, panel, "Title", RectTransform::Box({0.5f, 0}, {0, 50}, {540, 60}), kUpdateTitle,
-        kTitleSize)
-      ->bold = true;
-  Text* notice = PopupText(scene, panel, kUpdateText, 120, 170);
-  notice->alignment = TextAnchor::UpperLeft;
-  TextButton(scene, panel, "NoRepeatButton", RectTransform::Box({0, 1}, {40, -40}, {260, 90}),
-             "다시 보지 않기", false, 26)
-      ->onClick.AddListener([&t] { t.OnClickNoRepeatButton(); });
-  TextButton(scene, panel, "CloseButton", RectTransform::Box({1, 1}, {-40, -40}, {240, 90}), "확인",
-             true)
-      ->onClick.AddListener([&t] { t.OnClickCloseUpdatePopup(); });
+  // The update notice: not shown again, or closed.
+  const QuestionPopup update = BuildQuestionPopup(scene, window,
+                                                  {.name = "UpdatePopup",
+                                                   .text = kUpdateText,
+                                                   .height = 640,
+                                                   .width = 620,
+                                                   .title = kUpdateTitle},
+                                                  "다시 보지 않기", "확인");
+  t.updatePopup = update.popup;
+  update.text->alignment = TextAnchor::UpperLeft;
+  update.noButton->onClick.AddListener([&t] { t.OnClickNoRepeatButton(); });
+  update.yesButton->onClick.AddListener([&t] { t.OnClickCloseUpdatePopup(); });
 
   // The logo, above everything on the title: backdrop, logo, and the black cover (third image).
   Image* logo = Panel(scene, window, "TitleLogo", RectTransform::Stretch(), kCream, 0);

@@ -1,7 +1,7 @@
 // TutorialMagager: the tips of the first main screen and planner.
 #include "shell/tutorial_magager.h"
-#include "platform/links.h"
 
+#include "platform/links.h"
 #include "platform/ui.h"
 #include "ui/ui_helpers.h"
 

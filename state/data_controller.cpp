@@ -1,6 +1,5 @@
 // DataController: the heroine's numbers, their rules, their stored keys and the run set-up.
 #include "state/data_controller.h"
-#include "platform/links.h"
 
 #include <algorithm>
 #include <span>
@@ -10,6 +9,7 @@
 #include "items/item_effects.h"
 #include "online/back_end_game_info_test.h"
 #include "online/google_manager.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"

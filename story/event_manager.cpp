@@ -1,7 +1,7 @@
 // EventManager: selecting a character's event and its dialogue lists.
 #include "story/event_manager.h"
-#include "platform/links.h"
 
+#include "platform/links.h"
 #include "platform/log.h"
 
 void EventManager::Start() {

@@ -1,7 +1,7 @@
 // Character portraits.
 #include "ui/character_portrait.h"
-#include "platform/links.h"
 
+#include "platform/links.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "ui/ui_helpers.h"

@@ -1,9 +1,9 @@
 // The dialogue box.
 #include "ui/dialogue_box.h"
-#include "platform/links.h"
 
 #include <string>
 
+#include "platform/links.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "ui/view_kit.h"

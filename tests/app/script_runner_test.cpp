@@ -57,7 +57,7 @@ TEST(ScriptRunner, ACoveredTapAndFailedExpectationsAreReportedWithTheirLines) {
       "expect Canvas/TitleWindow/StartPopup hidden\n"
       "expect Canvas/TitleWindow/UpdatePopup/Panel/Title 업데이트 안내\n"
       "expect Canvas/TitleWindow/UpdatePopup/Panel/Title 새 소식\n"
-      "tap Canvas/TitleWindow/UpdatePopup/Panel/CloseButton\n"
+      "tap Canvas/TitleWindow/UpdatePopup/Panel/YesButton\n"
       "expect Canvas/TitleWindow/UpdatePopup visible\n"
       "tap Canvas/TitleWindow/StartButton\n"
       "expect Canvas/TitleWindow/StartPopup visible\n"

@@ -207,7 +207,7 @@ TEST_F(FullDisk, AWeekEndThatCannotBeSavedStopsBehindANotice) {
   PlayToEnd(d);
   ASSERT_TRUE(d.IsActive(kSaveFailure));
   FaultPoints::Configure(std::nullopt, std::nullopt);
-  ASSERT_TRUE(d.Tap(std::string(kSaveFailure) + "/Panel/RetryButton"));
+  ASSERT_TRUE(d.Tap(std::string(kSaveFailure) + "/Panel/YesButton"));
   EXPECT_FALSE(d.IsActive(kSaveFailure));
   const Position after = Observe(d);
   EXPECT_EQ(after.snapshots, 1u);

@@ -79,7 +79,7 @@ TEST(Planner, AHiredShopTakesItsSlotsAndQuittingClearsThemAllAndTheFlag) {
   EXPECT_EQ(d.Text(std::string(kPlanner) + "/DeleteStorePopup/Panel/Text"),
             "정말로 (" + Store(d).MenuRowByCode(shop.storeCode)->Name +
                 ") 아르바이트를 그만 두시겠습니까?");
-  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/DeleteStorePopup/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/DeleteStorePopup/Panel/YesButton"));
   for (const auto& slot : Planner(d).slots) EXPECT_NE(slot.code, shop.storeCode);
   EXPECT_EQ(Data(d).GetStore(0), 0);
   EXPECT_EQ(Planner(d).sumScheCost, picks * Cost(d, "edu1_spe"));
@@ -122,13 +122,13 @@ TEST(Planner, StartNeedsEverySlotAndMoneyShortStillStartsAfterTheOffer) {
   Pick(d, std::vector<std::string>(9, "edu3_bal"));
   ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartButton"));
   EXPECT_TRUE(d.IsActive(std::string(kPlanner) + "/StartWarningPopup"));
-  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartWarningPopup/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartWarningPopup/Panel/CloseButton"));
   Pick(d, {"edu3_bal"});
   Data(d).SetMoney(Planner(d).sumScheCost - 1);
   ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartButton"));
-  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartNoticePopup/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartNoticePopup/Panel/YesButton"));
   ASSERT_TRUE(d.IsActive(std::string(kPlanner) + "/OverCostPopup"));
-  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/OverCostPopup/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/OverCostPopup/Panel/YesButton"));
   d.RunSeconds(2.2);
   EXPECT_TRUE(d.IsActive(kPlayOut));
   EXPECT_EQ(Planner(d).isDoingSchedule, 1);
@@ -141,7 +141,7 @@ TEST(Planner, MoneyEqualToTheCostStartsWithoutTheOffer) {
   Pick(d, std::vector<std::string>(10, "edu3_bal"));
   Data(d).SetMoney(Planner(d).sumScheCost);
   ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartButton"));
-  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartNoticePopup/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartNoticePopup/Panel/YesButton"));
   EXPECT_FALSE(d.IsActive(std::string(kPlanner) + "/OverCostPopup"));
   d.RunSeconds(2.2);
   EXPECT_TRUE(d.IsActive(kPlayOut));

@@ -65,9 +65,9 @@ void PickHomeRestForTheRest(GameDriver& d) {
 
 void Start(GameDriver& d) {
   ASSERT_TRUE(d.Tap(fmt::format("{}/StartButton", kPlanner)));
-  ASSERT_TRUE(d.Tap(fmt::format("{}/StartNoticePopup/Panel/ConfirmButton", kPlanner)));
+  ASSERT_TRUE(d.Tap(fmt::format("{}/StartNoticePopup/Panel/YesButton", kPlanner)));
   if (d.IsActive(fmt::format("{}/OverCostPopup", kPlanner))) {
-    ASSERT_TRUE(d.Tap(fmt::format("{}/OverCostPopup/Panel/CancelButton", kPlanner)));
+    ASSERT_TRUE(d.Tap(fmt::format("{}/OverCostPopup/Panel/NoButton", kPlanner)));
   }
   d.RunSeconds(2.2);
 }

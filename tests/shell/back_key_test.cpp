@@ -91,7 +91,7 @@ TEST(BackKey, APlannerPopupClosesAloneAndThePlayOutIgnoresTheKey) {
     ASSERT_TRUE(d.Tap(planner + "/SelectMenu/SelectButton0"));
   }
   ASSERT_TRUE(d.Tap(planner + "/StartButton"));
-  ASSERT_TRUE(d.Tap(planner + "/StartNoticePopup/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(planner + "/StartNoticePopup/Panel/YesButton"));
   d.RunSeconds(2.2);
   ASSERT_TRUE(d.IsActive("Canvas/ScheduleDoingWindow"));
   d.Back();

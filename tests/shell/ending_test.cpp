@@ -181,7 +181,7 @@ namespace {
 
 void NewGameFromTheTitle(GameDriver& d) {
   d.RunSeconds(3);
-  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
+  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton");
   d.Tap("Canvas/TitleWindow/StartButton");
   d.Tap("Canvas/TitleWindow/StartPopup/Panel/NewGameButton");
   d.RunSeconds(2.2);
@@ -189,7 +189,7 @@ void NewGameFromTheTitle(GameDriver& d) {
 
 bool ContinueFromTheTitle(GameDriver& d) {
   d.RunSeconds(3);
-  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
+  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton");
   d.Tap("Canvas/TitleWindow/StartButton");
   if (!d.Tap("Canvas/TitleWindow/StartPopup/Panel/ContinueButton")) return false;
   d.RunSeconds(2.2);

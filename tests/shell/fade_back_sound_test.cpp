@@ -115,7 +115,7 @@ TEST(BackKey, RunsEveryHandlerOfTheNamedButtonEvenHiddenOrDisabled) {
   GameDriver d;
   // Past the logo and the update notice, which take the key while they show.
   d.RunSeconds(3);
-  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"));
+  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton"));
   auto* buttons = d.Get<ButtonManager>();
   buttons->SetCurrentBackButton(nullptr);
   d.Back();  // nothing named: nothing happens, nothing crashes

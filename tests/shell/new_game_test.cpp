@@ -29,7 +29,7 @@ constexpr const char* kCalendar = "Canvas/MainWindow/NameCard/Calendar";
 void OpenStartPopup(GameDriver& d) {
   d.RunSeconds(3);
   if (d.IsActive("Canvas/TitleWindow/UpdatePopup")) {
-    ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"));
+    ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton"));
   }
   ASSERT_TRUE(d.Tap(kStart));
 }

@@ -23,7 +23,7 @@ TEST(ShellScreens, TitleOpeningNameMainOptionsRentAndEnding) {
   GameDriver d;
   d.RunSeconds(3);
   EXPECT_TRUE(d.Screenshot(Shot("title-update")));
-  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"));
+  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton"));
   EXPECT_TRUE(d.Screenshot(Shot("title")));
   ASSERT_TRUE(d.Tap("Canvas/TitleWindow/StartButton"));
   EXPECT_TRUE(d.Screenshot(Shot("title-start")));

@@ -28,7 +28,7 @@ std::string MusicPlaying(GameDriver& d) {
 // Past the logo and the update notice.
 void ToTitle(GameDriver& d) {
   d.RunSeconds(3);
-  if (d.IsActive(kUpdate)) d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
+  if (d.IsActive(kUpdate)) d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton");
 }
 
 // A run started and named, on the main screen.
@@ -61,7 +61,7 @@ TEST(Title, UpdateNoticeShowsUntilTheNoRepeatButtonStoresTheNextNumber) {
   d.RunSeconds(3);
   EXPECT_TRUE(d.IsActive(kUpdate)) << "a first start shows notice 0";
   auto* title = d.Get<TitleManager>();
-  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/NoRepeatButton"));
+  ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/NoButton"));
   EXPECT_EQ(d.platform().settings.GetInt(TitleManager::kPlayerUpdateCountKey, -1),
             title->updateNum + 1);
   EXPECT_TRUE(d.IsActive(kUpdate)) << "the no-repeat button does not close the notice";
@@ -73,7 +73,7 @@ TEST(Title, UpdateNoticeShowsUntilTheNoRepeatButtonStoresTheNextNumber) {
 TEST(Title, TheBackKeyOpensTheExitPopupAndItsNoButtonGoesBack) {
   GameDriver d;
   d.RunSeconds(3);
-  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
+  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton");
   d.Back();
   EXPECT_TRUE(d.IsActive("Canvas/TitleWindow/ExitPopup"));
   d.Back();
@@ -87,7 +87,7 @@ TEST(Title, TheBackKeyOpensTheExitPopupAndItsNoButtonGoesBack) {
 TEST(Title, ADoubleTapOnNewGameStartsOneRun) {
   GameDriver d;
   d.RunSeconds(3);
-  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton");
+  d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton");
   d.Tap("Canvas/TitleWindow/StartButton");
   auto* title = d.Get<TitleManager>();
   title->b_NewGame->Invoke();

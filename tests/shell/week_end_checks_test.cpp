@@ -269,7 +269,7 @@ TEST_F(WeekEnd, YearlyAchievementsFollowTheYearOfTheRun) {
 TEST_F(WeekEnd, SickWeekChoiceFallsBackToHomeWithoutHospitalMoney) {
   data->SetMoney(99999);
   d.Find(kSickPopup)->SetActive(true);
-  ASSERT_TRUE(d.Tap("Canvas/MainWindow/SickWarningPopup/Panel/HospitalButton"));
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/SickWarningPopup/Panel/YesButton"));
   EXPECT_TRUE(d.IsActive("Canvas/MainWindow/SickOverCostPopup"));
   EXPECT_FALSE(d.IsActive(kSickPopup));
 }

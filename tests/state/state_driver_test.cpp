@@ -61,7 +61,7 @@ constexpr const char* kStartButton = "Canvas/TitleWindow/StartButton";
 constexpr const char* kNewGameButton = "Canvas/TitleWindow/StartPopup/Panel/NewGameButton";
 constexpr const char* kContinueButton = "Canvas/TitleWindow/StartPopup/Panel/ContinueButton";
 constexpr const char* kUpdatePopup = "Canvas/TitleWindow/UpdatePopup";
-constexpr const char* kUpdateClose = "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton";
+constexpr const char* kUpdateClose = "Canvas/TitleWindow/UpdatePopup/Panel/YesButton";
 constexpr double kFadeSeconds = 5;
 
 // Past the logo and the update notice, then the start popup's button.

@@ -37,7 +37,7 @@ struct Rule {
   const char* tap;
 };
 constexpr Rule kTitleRules[] = {
-    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"},
+    {"Canvas/TitleWindow/UpdatePopup", "Canvas/TitleWindow/UpdatePopup/Panel/YesButton"},
     {"Canvas/TitleWindow/ExitPopup", "Canvas/TitleWindow/ExitPopup/Panel/NoButton"},
 };
 constexpr Rule kMainRules[] = {
@@ -52,18 +52,22 @@ constexpr Rule kMainRules[] = {
 // The planner's popups: the bot always takes the plain answer (no video, keep the job).
 constexpr Rule kPlannerRules[] = {
     {"Canvas/ScheduleInputWindow/NoticePopup",
-     "Canvas/ScheduleInputWindow/NoticePopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/NoticePopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/StartWarningPopup",
-     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/StartWarningPopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/StartNoticePopup",
-     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/StartNoticePopup/Panel/YesButton"},
     {"Canvas/ScheduleInputWindow/OverCostPopup",
-     "Canvas/ScheduleInputWindow/OverCostPopup/Panel/CancelButton"},
+     "Canvas/ScheduleInputWindow/OverCostPopup/Panel/NoButton"},
     {"Canvas/ScheduleInputWindow/DeleteStorePopup",
-     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/CancelButton"},
+     "Canvas/ScheduleInputWindow/DeleteStorePopup/Panel/NoButton"},
     {"Canvas/ScheduleInputWindow/ScheduleInputInformationPopup",
-     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/ConfirmButton"},
+     "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/CloseButton"},
 };
+
+// The lessons' rows of the activity menu.
+constexpr int kFirstLesson = 4;
+constexpr int kLessons = 6;
 
 bool Tired(const Numbers& n, int slack) {
   return n.fatigue + slack >= std::min(n.strength, n.mental) * 6 / 10;
@@ -131,14 +135,47 @@ std::string Unqualified(const Numbers& n, int slot) {
   return BestPaidJob(n);
 }
 
+// Almighty: in the mornings the lesson that closes most of what is still missing to the almighty
+// bar (체력 and 멘탈 900, the other five 500), a job in the afternoons and when money runs low,
+// rest when tired; the dearest rent, which raises every value.
+std::string Almighty(const Numbers& n, int slot) {
+  if (Tired(n, 10)) return slot % 2 == 0 ? "fre1_hom" : "fre3_par";
+  if (slot % 2 == 1 || n.money < 250000 || n.menu == nullptr) return BestJob(n);
+  const std::array<std::pair<int, int ScheduleMenuData::*>, 7> missing{{
+      {900 - n.strength, &ScheduleMenuData::Str},
+      {900 - n.mental, &ScheduleMenuData::Men},
+      {500 - n.dexterity, &ScheduleMenuData::Dex},
+      {500 - n.speak, &ScheduleMenuData::Spe},
+      {500 - n.charm, &ScheduleMenuData::Cha},
+      {500 - n.sensitivity, &ScheduleMenuData::Sen},
+      {500 - n.popular, &ScheduleMenuData::Pop},
+  }};
+  std::string best = BestJob(n);
+  int bestScore = 0;
+  for (int index = kFirstLesson; index < kFirstLesson + kLessons; ++index) {
+    if (index >= static_cast<int>(n.menu->size())) break;
+    const ScheduleMenuData& row = (*n.menu)[static_cast<size_t>(index)];
+    int score = 0;
+    for (const auto& [gap, gain] : missing) score += std::max(gap, 0) * row.*gain;
+    if (score > bestScore) {
+      bestScore = score;
+      best = row.Code;
+    }
+  }
+  return best;
+}
+
 // Rest: an easy life of outings.
 std::string Rest(const Numbers&, int slot) {
   constexpr const char* kOutings[] = {"fre3_par", "fre2_sho", "fre1_hom", "fre6_cafe"};
   return kOutings[slot % 4];
 }
 
-const Policy kPolicies[] = {
-    {"study", Study}, {"work", Work}, {"rest", Rest}, {"unqualified", Unqualified, false}};
+const Policy kPolicies[] = {{"study", Study},
+                            {"work", Work},
+                            {"almighty", Almighty},
+                            {"rest", Rest},
+                            {"unqualified", Unqualified, false}};
 
 }  // namespace
 
@@ -283,20 +320,18 @@ bool Bot::MainPopupsStep() {
   if (!Active(kMain)) return false;
   if (Active("Canvas/MainWindow/SickWarningPopup")) {
     const bool hospital = Read().money >= kHospitalMoney * 3;
-    return Tap(hospital ? "Canvas/MainWindow/SickWarningPopup/Panel/HospitalButton"
-                        : "Canvas/MainWindow/SickWarningPopup/Panel/HomeButton");
+    return Tap(hospital ? "Canvas/MainWindow/SickWarningPopup/Panel/YesButton"
+                        : "Canvas/MainWindow/SickWarningPopup/Panel/NoButton");
   }
   for (const Rule& rule : kMainRules) {
     if (Active(rule.shown)) return Tap(rule.tap);
   }
   if (Active("Canvas/MainWindow/MonthlyRentSelectPopup")) return RentStep();
-  // Any other message on the main screen: its close or confirm button.
+  // Any other message on the main screen: its close button.
   for (GameObject* child : d_.Find(kMain)->children()) {
     if (!child->activeSelf() || !child->name.ends_with("Popup")) continue;
-    for (const char* button : {"Panel/CloseButton", "Panel/ConfirmButton"}) {
-      const std::string path = fmt::format("{}/{}/{}", kMain, child->name, button);
-      if (Active(path)) return Tap(path);
-    }
+    const std::string path = fmt::format("{}/{}/Panel/CloseButton", kMain, child->name);
+    if (Active(path)) return Tap(path);
   }
   return Tap("Canvas/MainWindow/ScheduleButton");
 }

@@ -40,8 +40,8 @@ struct Policy {
   bool dearRent = true;
 };
 
-// The built-in policies by name ("study", "work", "rest", "unqualified"); an unknown name gives
-// none.
+// The built-in policies by name ("study", "work", "almighty", "rest", "unqualified"); an unknown
+// name gives none.
 const Policy* FindPolicy(std::string_view name);
 std::vector<std::string> PolicyNames();
 

@@ -11,7 +11,7 @@ namespace title_steps {
 void OpenStartPopup(GameDriver& d) {
   d.RunSeconds(3);
   if (d.IsActive("Canvas/TitleWindow/UpdatePopup")) {
-    ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/CloseButton"));
+    ASSERT_TRUE(d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton"));
   }
   ASSERT_TRUE(d.Tap("Canvas/TitleWindow/StartButton"));
 }
