@@ -8,6 +8,7 @@
 #include "items/items_views.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
@@ -155,18 +156,18 @@ void Popups(Scene& scene, GameObject* window, IM& m) {
       TextButton(scene, panel, "UseButton", Px(400, 476, 170, 66), "", true);
   m.useButton_ItemInformation->onClick.AddListener([&m] { m.UseInventoryItemByInfoPopup(); });
 
-  ItemViewParts::MessagePopup warning =
-      ItemViewParts::BuildMessagePopup(scene, window, "ItemWarningPopup", 340, "확인");
+  ViewKit::MessagePopup warning = BuildMessagePopup(scene, window, {"ItemWarningPopup", "", 340});
   m.itemWarningPopup = warning.popup;
   m.itemWarningText = warning.text;
-  m.backButton_ItemWarningPopup = warning.primary;
-  warning.primary->onClick.AddListener([&m] { m.CloseItemWarningPopup(); });
+  m.backButton_ItemWarningPopup = warning.closeButton;
+  warning.closeButton->onClick.AddListener([&m] { m.CloseItemWarningPopup(); });
 
-  ItemViewParts::MessagePopup sell =
-      ItemViewParts::BuildMessagePopup(scene, window, "ItemSellPopup", 380, "판매", "취소");
+  QuestionPopup sell =
+      BuildQuestionPopup(scene, window, {"ItemSellPopup", "", 400}, "취소", "판매");
   m.itemSellPopup = sell.popup;
   m.itemSellText = sell.text;
-  sell.primary->onClick.AddListener([&m] { m.SellInventoryItemFunc(); });
+  sell.noButton->onClick.AddListener([&m] { m.CloseSellPopup(); });
+  sell.yesButton->onClick.AddListener([&m] { m.SellInventoryItemFunc(); });
 }
 
 }  // namespace

@@ -131,26 +131,6 @@ float GridPositionOf(const ScrollRect& view, int index, int columns, float strid
   return range > 0 ? 1 - std::clamp(row * strideY / range, 0.0f, 1.0f) : 1;
 }
 
-MessagePopup BuildMessagePopup(Scene& scene, GameObject* parent, std::string_view name,
-                               float height, const char* primaryText, const char* secondaryText) {
-  MessagePopup m;
-  m.popup = Popup(scene, parent, name, Px(60, (kCanvasHeight - height) / 2, 600, height));
-  GameObject* panel = PanelOf(m.popup);
-  m.text = Label(scene, panel, "Text", Px(40, 36, 520, height - 150), "", kBodySize);
-  m.text->lineSpacing = 1.25f;
-  const bool two = secondaryText != nullptr;
-  const float width = two ? 240 : 320;
-  m.primary = TextButton(scene, panel, "ConfirmButton",
-                         Px(two ? 320 : 140, height - 106, width, 80), primaryText, true);
-  if (two) {
-    m.secondary = TextButton(scene, panel, "CancelButton", Px(40, height - 106, width, 80),
-                             secondaryText, false);
-    GameObject* popup = m.popup;
-    m.secondary->onClick.AddListener([popup] { popup->SetActive(false); });
-  }
-  return m;
-}
-
 Image* ItemImage(Scene& scene, GameObject* parent, std::string_view name, Vec2 centre, float size) {
   RectTransform rect = RectTransform::Box({0, 0}, centre, {size, size});
   rect.pivot = {0.5f, 0.5f};

@@ -1,6 +1,6 @@
 // The pieces the shop's and the inventory's windows are built from, in the game's look: the
-// category tabs with their icons, the row of sub-tabs, the scroll view of a grid of items, a
-// message popup, and an item's picture.
+// category tabs with their icons, the row of sub-tabs, the scroll view of a grid of items, an
+// item's picture, and the fixed panel and the information popup that show an item.
 #pragma once
 
 #include <span>
@@ -43,18 +43,6 @@ void FitGrid(ScrollRect& view, int count, int columns, float strideX, float stri
 // The grid position of box `index`, 0 to 1 along the grid's scroll direction as the view
 // counts it: the first box at the start of the view.
 float GridPositionOf(const ScrollRect& view, int index, int columns, float strideX, float strideY);
-
-// A hidden modal popup with a message ("Text") and a primary button ("ConfirmButton"), and a
-// second one ("CancelButton") when `secondaryText` is given; the cancel button closes it.
-struct MessagePopup {
-  GameObject* popup = nullptr;
-  Text* text = nullptr;
-  Button* primary = nullptr;
-  Button* secondary = nullptr;
-};
-MessagePopup BuildMessagePopup(Scene& scene, GameObject* parent, std::string_view name,
-                               float height, const char* primaryText,
-                               const char* secondaryText = nullptr);
 
 // An item's picture ("Item" unless named otherwise), `size` square, centred at `centre` and
 // scaled about its middle.

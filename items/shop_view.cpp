@@ -8,6 +8,7 @@
 #include "items/shop_manager.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 using namespace ViewKit;
@@ -158,20 +159,19 @@ void Popups(Scene& scene, GameObject* window, ShopManager& m) {
   m.popupPanel.buy = TextButton(scene, panel, "BuyButton", Px(320, 516, 240, 64), "구매", true);
   m.popupPanel.buy->onClick.AddListener([&m] { m.BuySelectItem(m.fixedItemCode()); });
 
-  ItemViewParts::MessagePopup notice =
-      ItemViewParts::BuildMessagePopup(scene, window, "BuyNoticePopup", 340, "확인");
+  ViewKit::MessagePopup notice = BuildMessagePopup(scene, window, {"BuyNoticePopup", "", 360});
   m.buyNoticePopup = notice.popup;
   m.buyNoticeText = notice.text;
-  m.backButton_BuyNoticePopup = notice.primary;
-  notice.primary->onClick.AddListener([&m] { m.CloseBuyNoticePopup(); });
+  m.backButton_BuyNoticePopup = notice.closeButton;
+  notice.closeButton->onClick.AddListener([&m] { m.CloseBuyNoticePopup(); });
 
-  ItemViewParts::MessagePopup offer = ItemViewParts::BuildMessagePopup(
-      scene, window, "RoomExtendNoticePopup", 420, "넓히기", "다음에");
-  offer.text->text = kRoomExtendOffer;
+  QuestionPopup offer = BuildQuestionPopup(
+      scene, window, {"RoomExtendNoticePopup", kRoomExtendOffer, 440}, "다음에", "넓히기");
   offer.text->fontSize = kSmallSize + 2;
   m.roomExtendNoticePopup = offer.popup;
-  m.noButton_RoomExtendNoticePopup = offer.secondary;
-  offer.primary->onClick.AddListener([&m] { m.BuyRoomExtend(); });
+  m.noButton_RoomExtendNoticePopup = offer.noButton;
+  offer.noButton->onClick.AddListener([&m] { m.CloseRoomExtendPopup(); });
+  offer.yesButton->onClick.AddListener([&m] { m.BuyRoomExtend(); });
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(InventoryTest, SellingAWornOutfitPutsTheDefaultBackAndDefaultsAreNotSold)
   ASSERT_TRUE(d.IsActive(kSell));
   EXPECT_EQ(d.Text(std::string(kSell) + "/Panel/Text"),
             "버튼 클릭시 160000원이 회수됩니다.\n정말로 판매 하시겠습니까?");
-  ASSERT_TRUE(d.Tap(std::string(kSell) + "/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kSell) + "/Panel/YesButton"));
   EXPECT_EQ(Data(d).GetMoney(), money + 160000);
   EXPECT_EQ(Data(d).GetDexterity(), dexterity - 5) << "its effects left with it";
   EXPECT_EQ(HeroineClothes(), "clothSprite_Main_01");

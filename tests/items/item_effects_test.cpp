@@ -131,7 +131,7 @@ void Take(GameDriver& d, Model& model, const Action& a) {
       ASSERT_TRUE(d.Tap(ItemCodes::GroupOf(a.code) == kGoodsGroup
                             ? "Canvas/InventoryWindow/Base/InfoPanel/SellButton"
                             : "Canvas/InventoryWindow/ItemInformationPopup/Panel/SellButton"));
-      ASSERT_TRUE(d.Tap("Canvas/InventoryWindow/ItemSellPopup/Panel/ConfirmButton"));
+      ASSERT_TRUE(d.Tap("Canvas/InventoryWindow/ItemSellPopup/Panel/YesButton"));
       ASSERT_TRUE(d.Tap("Canvas/InventoryWindow/Base/CloseButton"));
       model.worn.erase(a.code);
       break;

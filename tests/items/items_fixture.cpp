@@ -124,7 +124,7 @@ std::string BuyInShop(GameDriver& d, std::string_view code) {
   const std::string notice = fmt::format("{}/BuyNoticePopup", kShop);
   if (!d.IsActive(notice)) return "";
   std::string text = d.Text(notice + "/Panel/Text");
-  EXPECT_TRUE(d.Tap(notice + "/Panel/ConfirmButton"));
+  EXPECT_TRUE(d.Tap(notice + "/Panel/CloseButton"));
   return text;
 }
 

@@ -133,17 +133,17 @@ TEST_F(ShopTest, ABedNeedsTheRoomExtensionWhichBothRoomViewsScrollWith) {
   EXPECT_EQ(Owned(d, "R_0502").Count, 0);
 
   GiveCash(d, 2999);
-  ASSERT_TRUE(d.Tap(std::string(kOffer) + "/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kOffer) + "/Panel/YesButton"));
   EXPECT_FALSE(d.IsActive(kOffer));
   EXPECT_EQ(d.Text(std::string(kNotice) + "/Panel/Text"), "플로르가 부족합니다.");
   EXPECT_EQ(Data(d).GetRoomExtend(), 0);
-  ASSERT_TRUE(d.Tap(std::string(kNotice) + "/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kNotice) + "/Panel/CloseButton"));
 
   GiveCash(d, 3000);
   ASSERT_TRUE(d.Tap("Canvas/ShopWindow/InfoPanel/BuyButton"));
-  ASSERT_TRUE(d.Tap(std::string(kOffer) + "/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kOffer) + "/Panel/YesButton"));
   EXPECT_EQ(d.Text(std::string(kNotice) + "/Panel/Text"), "구매 완료");
-  ASSERT_TRUE(d.Tap(std::string(kNotice) + "/Panel/ConfirmButton"));
+  ASSERT_TRUE(d.Tap(std::string(kNotice) + "/Panel/CloseButton"));
   EXPECT_EQ(Data(d).GetRoomExtend(), 1);
   EXPECT_EQ(Data(d).GetCash(), 0);
   EXPECT_EQ(d.Get<BackEndGameInfoTest>()->GetPlayerRoomExtend(), 1);
