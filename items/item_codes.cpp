@@ -53,8 +53,9 @@ ItemGroup GroupOf(std::string_view code) {
 
 bool IsFood(std::string_view code) { return code.starts_with('F'); }
 
+// A gift must have its reply: one of the twelve columns of the partners' reply tables.
 bool IsGiftable(std::string_view code) {
-  return code.starts_with('G') && code.find(kNotGiftMark) == std::string_view::npos;
+  return code.find(kNotGiftMark) == std::string_view::npos && GiftColumnOf(code).has_value();
 }
 
 std::optional<int> GiftColumnOf(std::string_view code) {

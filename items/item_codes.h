@@ -55,9 +55,10 @@ inline constexpr int kOutfitsPerWearer = 5;
 ItemGroup GroupOf(std::string_view code);
 // True for a food code (first letter "F").
 bool IsFood(std::string_view code);
-// Goods that may be given as gifts.
+// Goods that may be given as gifts: those with a reply column.
 bool IsGiftable(std::string_view code);
-// The column of a gift's reply ("G_1NN" gives NN - 1, 0 to 11); none for any other code.
+// The column of a gift's reply in the partners' reply tables ("G_1NN" gives NN - 1, 0 to 11);
+// none for any other code.
 std::optional<int> GiftColumnOf(std::string_view code);
 inline constexpr int kGiftColumns = 12;
 

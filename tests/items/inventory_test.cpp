@@ -160,6 +160,37 @@ TEST_F(InventoryTest, APropIsPlacedAtAMarkerOfItsGroupAndTakenOutByATap) {
   EXPECT_EQ(Owned(d, "R_0905").InUse, 0);
 }
 
+// In the wider room of the extension the placement view scrolls like the main room, and the
+// main room follows it: a marker out of sight is reached by a drag.
+TEST_F(InventoryTest, WithTheRoomExtensionThePlacementViewScrollsAndTheRoomFollows) {
+  GiveCash(d, 3000);
+  ChooseInShop(d, "R_0502");
+  ASSERT_TRUE(d.Tap("Canvas/ShopWindow/InfoPanel/BuyButton"));
+  ASSERT_TRUE(d.Tap("Canvas/ShopWindow/RoomExtendNoticePopup/Panel/YesButton"));
+  ASSERT_TRUE(d.Tap("Canvas/ShopWindow/BuyNoticePopup/Panel/CloseButton"));
+  ASSERT_EQ(Data(d).GetRoomExtend(), 1);
+  BuyInShop(d, "R_0907");
+  CloseShop();
+  Use("R_0907");
+  ASSERT_TRUE(d.IsActive(kPlacement));
+  const std::string marker = std::string(kPlacement) + "/Markers/Content/Wall5";
+  const RectF screen{0, 0, kCanvasWidth, kCanvasHeight};
+  ASSERT_FALSE(screen.Contains(ComputeWorldRect(d.Find(marker)).Center())) << "out of sight";
+  auto& input = d.scene().input();
+  input.pointer.push_back({PointerPhase::Down, {650, 500}});
+  input.pointer.push_back({PointerPhase::Move, {100, 500}});
+  input.pointer.push_back({PointerPhase::Up, {100, 500}});
+  d.RunFrames(1);
+  auto* placement = d.Get<ScrollRect>(std::string(kPlacement) + "/Markers");
+  auto* room = d.Get<ScrollRect>("Canvas/MainWindow/MyRoom");
+  EXPECT_FLOAT_EQ(placement->horizontalNormalizedPosition(), 1);
+  EXPECT_FLOAT_EQ(room->horizontalNormalizedPosition(), 1) << "the room follows";
+  ASSERT_TRUE(screen.Contains(ComputeWorldRect(d.Find(marker)).Center()));
+  ASSERT_TRUE(d.Tap(marker));
+  EXPECT_EQ(Owned(d, "R_0907").InUse, 15);
+  EXPECT_EQ(d.Get<MainManger>()->mainRoom.cwItem[5]->sprite, "R_0907_full");
+}
+
 TEST_F(InventoryTest, SellingAWornOutfitPutsTheDefaultBackAndDefaultsAreNotSold) {
   BuyInShop(d, "C_004");
   CloseShop();

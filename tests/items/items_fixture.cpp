@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "items/inventory_manager.h"
 #include "items/item_codes.h"
 #include "items/item_rules.h"
 #include "items/shop_manager.h"
+#include "online/achievement_table.h"
 #include "online/back_end_game_info_test.h"
+#include "online/google_manager.h"
+#include "platform/services/games_service.h"
 #include "platform/ui.h"
 #include "platform/ui_pass.h"
 #include "shell/main_manger.h"
@@ -143,6 +148,16 @@ void ChooseInInventory(GameDriver& d, std::string_view code) {
   ASSERT_FALSE(box.empty()) << code << " is not in the inventory";
   ScrollIntoView(d, grid, box);
   ASSERT_TRUE(d.Tap(box));
+}
+
+bool Unlocked(GameDriver& d, int method) {
+  std::vector<AchievementState> states;
+  d.Get<GoogleManager>()->games->LoadAchievements(
+      [&states](std::vector<AchievementState> s) { states = std::move(s); });
+  d.RunFrames(2);
+  const std::string_view id = AchievementTable()[static_cast<size_t>(method)].id;
+  return std::ranges::any_of(states,
+                             [id](const AchievementState& s) { return s.id == id && s.completed; });
 }
 
 std::string Shown(GameDriver& d, std::string_view path) {

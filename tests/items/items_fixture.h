@@ -43,6 +43,8 @@ void ChooseInShop(GameDriver& d, std::string_view code);
 std::string BuyInShop(GameDriver& d, std::string_view code);
 // Opens the inventory at the code's tab, scrolls its box into view and taps it.
 void ChooseInInventory(GameDriver& d, std::string_view code);
+// Whether the games service holds the achievement of report method `method` as unlocked.
+bool Unlocked(GameDriver& d, int method);
 // The text of a label as the player reads it (rich-text tags left out).
 std::string Shown(GameDriver& d, std::string_view path);
 

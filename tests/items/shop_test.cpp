@@ -67,9 +67,15 @@ TEST_F(ShopTest, GoodsAndFoodsGiveTheirEffectsWhenBoughtOutfitsOnlyOnceWorn) {
   const int strength = Data(d).GetStrength();
   const int fatigue = 7;
   Data(d).SetSick(fatigue);
+  GiveCash(d, 30);
+  BuyInShop(d, "G_003");  // for 플로르: 멘탈 +3, 감수성 +1, 피로도 -5
+  EXPECT_EQ(Data(d).GetSick(), fatigue - 5);
+  EXPECT_FALSE(Unlocked(d, 44)) << "the shop's achievement is for goods bought with 골드";
+  Data(d).SetSick(fatigue);
   BuyInShop(d, "G_001");  // 체력 +2, 피로도 -4
   EXPECT_EQ(Data(d).GetStrength(), strength + 2);
   EXPECT_EQ(Data(d).GetSick(), fatigue - 4);
+  EXPECT_TRUE(Unlocked(d, 44));
   BuyInShop(d, "F_004");  // 피로도 -10: never below 0
   EXPECT_EQ(Data(d).GetSick(), 0);
   const int charm = Data(d).GetCharm();
@@ -146,6 +152,7 @@ TEST_F(ShopTest, ABedNeedsTheRoomExtensionWhichBothRoomViewsScrollWith) {
   ASSERT_TRUE(d.Tap(std::string(kNotice) + "/Panel/CloseButton"));
   EXPECT_EQ(Data(d).GetRoomExtend(), 1);
   EXPECT_EQ(Data(d).GetCash(), 0);
+  EXPECT_TRUE(Unlocked(d, 46));
   EXPECT_EQ(d.Get<BackEndGameInfoTest>()->GetPlayerRoomExtend(), 1);
   EXPECT_EQ(BuyInShop(d, "R_0502"), "구매 완료");
   EXPECT_EQ(Owned(d, "R_0502").Count, 1);
