@@ -52,12 +52,17 @@ PlayerItemGroups InventoryManager::ItemsOf(pugi::xml_node section) const {
 
 // The item file follows the committed items, and is written only when it holds something else.
 // At start-up (before the session's first commit) the record's items also become the live list,
-// which the file, behind or ahead of the record after a kill, may not hold.
+// which the file, behind or ahead of the record after a kill, may not hold. Most commits change
+// no item: the same text needs nothing done.
 void InventoryManager::DeriveLiveSection(pugi::xml_node section) {
   if (xmlGameItemD == nullptr) return;
+  std::string text = XmlFields::Text(section, kItemsAttribute);
+  if (derivedText_ && *derivedText_ == text) return;
   if (auto saved = xmlGameItemD->SavePlayerItemData(ItemsOf(section)); !saved) {
     Log::Errorf("{} not written: {}", XmlGameItemData::kFile, saved.error().message);
+    return;
   }
+  derivedText_ = std::move(text);
 }
 
 // Run set-up.
@@ -79,20 +84,6 @@ void InventoryManager::InitInventoryData() {
   }
   ItemRules::KeepOneInUse(*playerItemList);
   Changed();
-}
-
-// Look-ups.
-
-int InventoryManager::GetItemNumByInventory(std::string_view _itemCode) const {
-  return GetItemNumByInventory(_itemCode, invenCategoryNum);
-}
-
-int InventoryManager::GetItemNumByInventory(std::string_view _itemCode, int _categoryNum) const {
-  if (playerItemList == nullptr || _categoryNum < 0 ||
-      _categoryNum >= static_cast<int>(playerItemList->size())) {
-    return -1;
-  }
-  return ItemCodes::FindByCode((*playerItemList)[static_cast<size_t>(_categoryNum)], _itemCode);
 }
 
 // The main screen draws what the items in use are.

@@ -209,9 +209,6 @@ class InventoryManager : public Component {
   void SellInventoryItemFunc();
   void CloseSellPopup();
 
-  int GetItemNumByInventory(std::string_view _itemCode) const;
-  int GetItemNumByInventory(std::string_view _itemCode, int _categoryNum) const;
-
  private:
   const ShopItemGroups& Catalogue() const;
   Grid& GridInView();
@@ -237,6 +234,8 @@ class InventoryManager : public Component {
   PlayerItemGroups ItemsOf(pugi::xml_node section) const;
 
   std::optional<DateVisit> date_;
+  // The items' text of the record the item file last followed.
+  std::optional<std::string> derivedText_;
   RoutineHandle slide_{};
   float baseUpY_ = 0;
   float decoUpY_ = 0;

@@ -278,15 +278,6 @@ void ShopManager::CloseRoomExtendPopup() { SetActive(roomExtendNoticePopup, fals
 
 // Look-ups.
 
-int ShopManager::GetItemNumByShop(std::string_view _itemCode) const {
-  return GetItemNumByShop(_itemCode, shopCategoryNum);
-}
-
-int ShopManager::GetItemNumByShop(std::string_view _itemCode, int _categoryNum) const {
-  const std::vector<GameItem>* items = CategoryItems(_categoryNum);
-  return items != nullptr ? ItemCodes::FindByCode(*items, _itemCode) : -1;
-}
-
 std::string ShopManager::GetItemSprite(std::string_view _itemCode) {
   return ItemCodes::FullSpriteName(_itemCode).value_or("");
 }

@@ -141,9 +141,6 @@ class ShopManager : public Component {
   void CloseRoomExtendPopup();
   void BuyRoomExtend();
 
-  // Look-ups (first exact match; -1 when absent).
-  int GetItemNumByShop(std::string_view _itemCode) const;
-  int GetItemNumByShop(std::string_view _itemCode, int _categoryNum) const;
   // The full image of an outfit or room item, the preview of any item ("" when none).
   static std::string GetItemSprite(std::string_view _itemCode);
   static std::string GetItemPrivewSprite(std::string_view _itemCode);

@@ -111,9 +111,11 @@ void MainManger::InitMainCharacterCloth() {
 }
 
 // The main room and the inventory's placement view are wider, and scroll sideways, with the room
-// extension.
+// extension; they are left where they were scrolled until the extension changes.
 void MainManger::ApplyRoomExtension() {
-  roomExtended_ = dataC != nullptr && dataC->GetRoomExtend() == 1;
+  const bool extended = dataC != nullptr && dataC->GetRoomExtend() == 1;
+  if (extended == roomExtended_) return;
+  roomExtended_ = extended;
   ScrollRect* placement = invenM != nullptr ? invenM->decoPosition_scrollRect : nullptr;
   for (ScrollRect* view : {myRoomScrollRect, placement}) {
     if (view == nullptr) continue;
@@ -212,7 +214,7 @@ std::string MainManger::GetYearSeason(int _weekCount) {
 
 void MainManger::Update() {
   // The cloud row may bring the extension after the run was set up.
-  if (dataC != nullptr && (dataC->GetRoomExtend() == 1) != roomExtended_) ApplyRoomExtension();
+  ApplyRoomExtension();
   if (mainWindow == nullptr || !mainWindow->activeInHierarchy() || dataC == nullptr) return;
   auto refresh = [](Text* label, const std::string& text) {
     if (label != nullptr && label->text != text) label->text = text;

@@ -3,12 +3,14 @@
 // extension that lets both room views scroll, the sub-tabs' jumps and the back key.
 #include <gtest/gtest.h>
 
+#include <build_settings.h>
 #include <fmt/format.h>
 
 #include "items/inventory_manager.h"
 #include "items/shop_manager.h"
 #include "online/back_end_game_info_test.h"
 #include "online/online_services.h"
+#include "platform/resources.h"
 #include "platform/ui.h"
 #include "platform/ui_pass.h"
 #include "shell/main_manger.h"
@@ -110,6 +112,38 @@ TEST(ShopBeforeTheRow, APremiumPurchaseWaitsForTheCloudRowAndAMoneyOneDoesNot) {
   EXPECT_EQ(Owned(d, "C_005").Count, 0);
   EXPECT_EQ(Shown(d, "Canvas/ShopWindow/CashPill/Amount"), DataController::kPaidValuesLoading);
   EXPECT_EQ(BuyInShop(d, "C_002"), "구매 완료");
+  // The room extension is paid in 플로르 too.
+  ChooseInShop(d, "R_0502");
+  ASSERT_TRUE(d.Tap("Canvas/ShopWindow/InfoPanel/BuyButton"));
+  ASSERT_TRUE(d.Tap("Canvas/ShopWindow/RoomExtendNoticePopup/Panel/YesButton"));
+  EXPECT_EQ(d.Text("Canvas/ShopWindow/BuyNoticePopup/Panel/Text"),
+            DataController::kPaidValuesNotReadyNotice);
+  EXPECT_EQ(Data(d).GetRoomExtend(), 0);
+}
+
+// Every picture the shop and the bag show, in every tab, is a packaged sprite.
+TEST_F(ShopTest, EveryPictureTheShopAndTheBagShowIsPackaged) {
+  Resources packaged{build_settings::kResourcesDir};
+  auto expectPackaged = [&](const char* window) {
+    for (Image* image : d.Find(window)->GetComponentsInChildren<Image>(false)) {
+      if (image->enabled && !image->sprite.empty()) {
+        EXPECT_TRUE(packaged.SpritePath(image->sprite)) << image->sprite << " in " << window;
+      }
+    }
+  };
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/ShopButton"));
+  for (int tab = 0; tab < ShopManager::kCategoryCount; ++tab) {
+    ASSERT_TRUE(d.Tap(fmt::format("Canvas/ShopWindow/Tab{}", tab)));
+    ASSERT_TRUE(d.Tap("Canvas/ShopWindow/Grid/Content/Box0"));
+    expectPackaged("Canvas/ShopWindow");
+  }
+  ASSERT_TRUE(d.Tap("Canvas/ShopWindow/CloseButton"));
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/InvenButton"));
+  for (int tab = 0; tab < 3; ++tab) {
+    ASSERT_TRUE(d.Tap(fmt::format("Canvas/InventoryWindow/Base/Tab{}", tab)));
+    d.RunSeconds(0.4);
+    expectPackaged("Canvas/InventoryWindow");
+  }
 }
 
 TEST_F(ShopTest, TenOfAGoodARunAndTheLockShowsIt) {
