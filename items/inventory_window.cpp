@@ -264,12 +264,13 @@ void InventoryManager::InitInformationPopup(std::string_view code) {
   FillPanel(popupPanel, code);
   const bool inUse = owned->InUse != 0;
   const bool outfit = ItemCodes::GroupOf(code) == kClothesGroup;
-  const char* use = GetIsDateMode() ? (inUse ? "입는 중" : "입혀 주기")
-                    : outfit        ? (inUse ? "벗기" : "입기")
-                                    : (inUse ? "빼기" : "놓기");
+  // A default in use stays: its button only says so.
   const bool keptDefault = inUse && ItemCodes::IsDefault(code);
-  SetText(UiHelpers::LabelAt(useButton_ItemInformation->gameObject, 0),
-          keptDefault ? "사용 중" : use);
+  const char* use = keptDefault       ? (outfit ? "입는 중" : "사용 중")
+                    : GetIsDateMode() ? (inUse ? "원래 옷으로" : "입혀 주기")
+                    : outfit          ? (inUse ? "벗기" : "입기")
+                                      : (inUse ? "빼기" : "놓기");
+  SetText(UiHelpers::LabelAt(useButton_ItemInformation->gameObject, 0), use);
   useButton_ItemInformation->interactable = !keptDefault;
   SetActive(sellButton_ItemInformation, !GetIsDateMode());
   SetActive(itemInformationPopup, true);

@@ -85,13 +85,20 @@ std::set<std::string> WornBeyondTheDefaults(GameDriver& d) {
   return worn;
 }
 
+// Play's change of one value, through the setter a played slot uses (a table of functions: g++ 12
+// under UBSan mis-indexes a table of member-function pointers).
 void Play(DataController& data, int status, int delta) {
-  using Add = void (DataController::*)(int);
-  constexpr Add kAdd[] = {&DataController::AddStrength,  &DataController::AddMental,
-                          &DataController::AddDexterity, &DataController::AddSpeak,
-                          &DataController::AddCharm,     &DataController::AddSensitivity,
-                          &DataController::AddPopular};
-  (data.*kAdd[status])(delta);
+  using Add = void (*)(DataController&, int);
+  static constexpr Add kAdd[] = {
+      [](DataController& c, int n) { c.AddStrength(n); },
+      [](DataController& c, int n) { c.AddMental(n); },
+      [](DataController& c, int n) { c.AddDexterity(n); },
+      [](DataController& c, int n) { c.AddSpeak(n); },
+      [](DataController& c, int n) { c.AddCharm(n); },
+      [](DataController& c, int n) { c.AddSensitivity(n); },
+      [](DataController& c, int n) { c.AddPopular(n); },
+  };
+  kAdd[status](data, delta);
 }
 
 Values Played(DataController& data) {
