@@ -2,6 +2,8 @@
 #include <array>
 
 #include "app/scene_parts.h"
+#include "items/inventory_manager.h"
+#include "items/shop_manager.h"
 #include "online/back_end_coupon.h"
 #include "online/back_end_event.h"
 #include "online/back_end_notice.h"
@@ -90,7 +92,7 @@ void LinkMain(Scene& scene, MainManger& m) {
   if (m.scheM != nullptr) m.scheduleDoingWindow = m.scheM->scheduleDoingWindow;
   // The room behind the play-out is drawn from the items in use like the main screen's.
   if (m.scheDoingM != nullptr && m.scheDoingM->myRoomBaseImage != nullptr) {
-    m.scheRoom = BuildRoomView(scene, m.scheDoingM->myRoomBaseImage, "Room");
+    m.scheRoom = BuildRoomView(scene, m.scheDoingM->myRoomBaseImage, "Room", kMainRoomHeight);
   }
   m.questionnaireUrl = kQuestionnaireUrl;
 }
@@ -137,6 +139,8 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* planner = scene.FindComponent<ScheduleManager>();
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
   auto* events = scene.FindComponent<EventManager>();
+  auto* inventory = scene.FindComponent<InventoryManager>();
+  auto* shop = scene.FindComponent<ShopManager>();
   auto* main = scene.FindComponent<MainManger>();
   auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
@@ -154,6 +158,12 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
        Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
        {}},
       {Call(events, &EventManager::ClearEventData), Call(events, &EventManager::InitEventData), {}},
+      // The owned items before the main screen draws the clothes and the room from them; a
+      // purchase paid and not yet granted is settled once the items are there.
+      {Call(inventory, &InventoryManager::ClearInventoryData),
+       Call(inventory, &InventoryManager::InitInventoryData),
+       {}},
+      {Call(shop, &ShopManager::ClearShopData), Call(shop, &ShopManager::InitShopData), {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
       {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
       // A run left on its ending comes back to it; a new run or round has none pending.

@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
             "들어감 ㅋㅋㅋ\"",
             "a_002 has 51 characters, more than the 48"},
         BrokenCase{"FeedQuotedPostChanged", "SnsDialougeData", "나 오늘 와펜 귀여움",
-                   "나 오늘 와펜 진짜 귀여움", "a_003 must read \"나 오늘 와펜 귀여움\""}),
+                   "나 오늘 와펜 진짜 귀여움", "a_003 must read \"나 오늘 와펜 귀여움\""},
+        BrokenCase{"FoodWithoutItsPicture", "ShopItemData", "CODE=\"F_010\"", "CODE=\"F_011\"",
+                   "\"F_011\" has no preview sprite \"F_011\""}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
