@@ -2,6 +2,11 @@
 #include <array>
 
 #include "app/scene_parts.h"
+#include "items/inventory_manager.h"
+#include "items/shop_manager.h"
+#include "online/back_end_coupon.h"
+#include "online/back_end_event.h"
+#include "online/back_end_notice.h"
 #include "online/google_manager.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
@@ -10,6 +15,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "shell/album_manager.h"
 #include "shell/button_manager.h"
 #include "shell/ending_manager.h"
 #include "shell/exit_game.h"
@@ -27,6 +33,8 @@
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "story/event_manager.h"
+#include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
 namespace {
@@ -84,7 +92,7 @@ void LinkMain(Scene& scene, MainManger& m) {
   if (m.scheM != nullptr) m.scheduleDoingWindow = m.scheM->scheduleDoingWindow;
   // The room behind the play-out is drawn from the items in use like the main screen's.
   if (m.scheDoingM != nullptr && m.scheDoingM->myRoomBaseImage != nullptr) {
-    m.scheRoom = BuildRoomView(scene, m.scheDoingM->myRoomBaseImage, "Room");
+    m.scheRoom = BuildRoomView(scene, m.scheDoingM->myRoomBaseImage, "Room", kMainRoomHeight);
   }
   m.questionnaireUrl = kQuestionnaireUrl;
 }
@@ -96,6 +104,12 @@ void LinkOption(Scene& scene, OptionManager& o) {
   o.fadeM = scene.FindComponent<FadeManager>();
   o.titleM = scene.FindComponent<TitleManager>();
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
+  o.couponM = scene.FindComponent<BackEndCoupon>();
+  o.noticeM = scene.FindComponent<BackEndNotice>();
+  o.eventM = scene.FindComponent<BackEndEvent>();
+#ifndef NDEBUG
+  o.developerTestWindow = scene.Find("Canvas/DeveloperTestWindow");
+#endif
 }
 
 void LinkEnding(Scene& scene, EndingManager& e) {
@@ -124,7 +138,11 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* plans = scene.FindComponent<ScheduleDataController>();
   auto* planner = scene.FindComponent<ScheduleManager>();
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
+  auto* events = scene.FindComponent<EventManager>();
+  auto* inventory = scene.FindComponent<InventoryManager>();
+  auto* shop = scene.FindComponent<ShopManager>();
   auto* main = scene.FindComponent<MainManger>();
+  auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
   run.steps = {
       {Call(data, &DataController::ClearDataControllerData),
@@ -139,7 +157,15 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
       {Call(playOut, &ScheduleDoingManager::ClearScheduleDoingData),
        Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
        {}},
+      {Call(events, &EventManager::ClearEventData), Call(events, &EventManager::InitEventData), {}},
+      // The owned items before the main screen draws the clothes and the room from them; a
+      // purchase paid and not yet granted is settled once the items are there.
+      {Call(inventory, &InventoryManager::ClearInventoryData),
+       Call(inventory, &InventoryManager::InitInventoryData),
+       {}},
+      {Call(shop, &ShopManager::ClearShopData), Call(shop, &ShopManager::InitShopData), {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
+      {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
       // A run left on its ending comes back to it; a new run or round has none pending.
       {Call(ending, &EndingManager::ClearPendingEnding),
        Call(ending, &EndingManager::ResumePendingEnding),
@@ -160,6 +186,7 @@ void BuildShellScene(Scene& scene) {
   auto* option = AddManager<OptionManager>(scene, "OptionManager");
   auto* ending = AddManager<EndingManager>(scene, "EndingManager");
   AddManager<RunSetUp>(scene, "RunSetUp");
+  AddManager<AlbumManager>(scene, "AlbumManager");
 
   BuildTitleView(scene, *title, *exitGame);
   BuildMainView(scene, *main, *tutor);
@@ -191,8 +218,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
     {"Canvas/MainWindow/MonthlyRentInformationPopup",
      "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
     {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
-    {"Canvas/MainWindow/CouponPreparePopup",
-     "Canvas/MainWindow/CouponPreparePopup/Panel/CloseButton"},
+    {"Canvas/MainWindow/CouponPreparePopup", "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
     {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
     {"Canvas/OpeningWindow", nullptr},
     {"Canvas/NameInputWindow", nullptr},
@@ -212,6 +238,7 @@ void LinkShellScene(Scene& scene) {
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
   LinkRunSetUp(scene, *scene.FindComponent<RunSetUp>());
+  scene.FindComponent<AlbumManager>()->xmlAlbumD = scene.FindComponent<XmlAlbumData>();
   scene.FindComponent<SaveFailureNotice>()->liveData = scene.FindComponent<PlayerLiveData>();
   NameBackTargets(scene, kShellBackTargets);
 }

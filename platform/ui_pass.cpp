@@ -208,8 +208,10 @@ void RouteInput(Scene& scene, const InputQueue& input, PointerState& state) {
   }
   if (input.wheel != 0) {
     if (GameObject* hit = HitTest(scene, input.wheelPosition)) {
-      if (auto* scroll = InSelfOrAncestors<ScrollRect>(hit))
-        scroll->ScrollBy({0, input.wheel * scroll->wheelStep});
+      if (auto* scroll = InSelfOrAncestors<ScrollRect>(hit)) {
+        const float step = input.wheel * scroll->wheelStep;
+        scroll->ScrollBy(scroll->vertical ? Vec2{0, step} : Vec2{step, 0});
+      }
     }
   }
   RouteTyping(input, state);
@@ -248,6 +250,13 @@ void DrawField(Renderer& r, RectF rect, const InputField& f, float alpha) {
   style.wrap = false;
   style.richText = false;
   std::string shown = f.text + f.composition;
+  if (f.password) {
+    // One dot per character, never the typed text.
+    const auto characters = std::ranges::count_if(
+        shown, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    shown.clear();
+    for (long i = 0; i < characters; ++i) shown += "\u2022";
+  }
   if (shown.empty() && !f.isFocused()) {
     style.color = Faded(f.textColor, alpha * 0.45f);
     r.DrawText(inner, f.placeholder, style);

@@ -152,9 +152,8 @@ void ScheduleDoingManager::Step3() {
       fadeM->SwapOnBlack(*this, transition_, [this] { StartEvent(); });
       return;
     }
-    // No event window to hand over to: the slot goes on as if nothing was armed, so the run
-    // never waits for a window that cannot come back.
-    Log::Warnf("이벤트 창이 없어 캐릭터 {}의 이벤트 {}를 건너뜁니다", eventM->characterNum,
+    // Nothing to play: the slot goes on, so the run never waits for a window that cannot come.
+    Log::Warnf("character {}'s event {} has no script; the slot goes on", eventM->characterNum,
                eventM->eventNum);
   }
   cnt_dia = 0;
@@ -302,16 +301,19 @@ bool ScheduleDoingManager::RestoreLiveSection() {
 }
 
 void ScheduleDoingManager::DeclareLinks(LinkList& links) const {
-  links.Required({{"googleM", googleM}, {"fadeM", fadeM}, {"soundM", soundM}, {"mainM", mainM}});
-  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"googleM", googleM},
+                  {"fadeM", fadeM},
+                  {"soundM", soundM},
+                  {"mainM", mainM},
+                  {"phoneM", phoneM}});
   links.Required({{"scheDataC", scheDataC},
                   {"dataC", dataC},
                   {"scheM", scheM},
                   {"eventM", eventM},
                   {"liveData", liveData},
                   {"scheduleDoingPanel", scheduleDoingPanel}});
-  links.Optional("eventWindow", eventWindow, "the event window is not in the game yet");
-  links.Required({{"logBoard", logBoard},
+  links.Required({{"eventWindow", eventWindow},
+                  {"logBoard", logBoard},
                   {"scheduleTime", scheduleTime},
                   {"dialogueBox", dialogueBox},
                   {"backgroundImage", backgroundImage},

@@ -13,6 +13,7 @@
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
 namespace {
@@ -91,6 +92,7 @@ void ScheduleManager::SetNextWeek() {
   if (dataC != nullptr) dataC->AddWeekNum(1);
   if (scheDataC != nullptr) scheDataC->SetCurrentWeek();
   ResetWeekBrowsing();
+  if (phoneM != nullptr) phoneM->InitCount();
   ComputeSums();
   Render();
 }

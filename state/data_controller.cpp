@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "items/item_effects.h"
 #include "online/back_end_game_info_test.h"
 #include "online/google_manager.h"
 #include "platform/links.h"
@@ -14,6 +15,8 @@
 #include "platform/ui.h"
 #include "state/int_math.h"
 #include "state/player_live_data.h"
+#include "story/phone_manager.h"
+#include "state/xml_game_item_data.h"
 
 namespace {
 
@@ -82,6 +85,23 @@ void DataController::AddStatus(int& field, int64_t n) {
   field = AddAtLeastZero(field, n);
   Changed();
 }
+
+int DataController::Shown(int base, int status) const {
+  if (xmlGameItemD == nullptr) return base;
+  const ItemEffects::Values effects =
+      ItemEffects::InUse(xmlGameItemD->GetPlayerItemData(), xmlGameItemD->GetShopItemData());
+  return AddAtLeastZero(base, effects[static_cast<size_t>(status)]);
+}
+
+int DataController::GetStrength() const { return Shown(m_Strength, ItemEffects::kStrength); }
+int DataController::GetMental() const { return Shown(m_Mental, ItemEffects::kMental); }
+int DataController::GetDexterity() const { return Shown(m_Dexterity, ItemEffects::kDexterity); }
+int DataController::GetSpeak() const { return Shown(m_Speak, ItemEffects::kSpeak); }
+int DataController::GetCharm() const { return Shown(m_Charm, ItemEffects::kCharm); }
+int DataController::GetSensitivity() const {
+  return Shown(m_Sensitivity, ItemEffects::kSensitivity);
+}
+int DataController::GetPopular() const { return Shown(m_Popular, ItemEffects::kPopular); }
 
 void DataController::SetStrength(int v) { SetStatus(m_Strength, v); }
 void DataController::AddStrength(int n) { AddStatus(m_Strength, n); }
@@ -212,8 +232,39 @@ bool DataController::SetRoomExtend(int v) {
                          "IsRoomExtend");
 }
 
-bool DataController::BuyRoomExtend() {
-  if (!SetRoomExtend(1)) return false;
+PaidValues DataController::GetPaidValues() const {
+  return {m_Cash, m_Timeleap, m_Hint, m_RoomExtend};
+}
+
+bool DataController::ChangePaidValues(const PaidValues& next) {
+  if (!PaidValuesReady()) {
+    Log::Warn("클라우드 행을 불러오기 전이라 결제를 받지 않습니다");
+    return false;
+  }
+  const PaidValues v{std::max(next.cash, 0), std::max(next.timeleap, 0), std::max(next.hint, 0),
+                     std::clamp(next.roomExtend, 0, 1)};
+  if (backEndGameInfoTest != nullptr &&
+      !backEndGameInfoTest->SetPlayerRow(v.cash, v.timeleap, v.hint, v.roomExtend)) {
+    Log::Warn("클라우드 행이 결제를 받지 않아 아무것도 바꾸지 않았습니다");
+    return false;
+  }
+  m_Cash = v.cash;
+  m_Timeleap = v.timeleap;
+  m_Hint = v.hint;
+  m_RoomExtend = v.roomExtend;
+  StoreInt("Cash", v.cash);
+  StoreInt("Timeleap", v.timeleap);
+  StoreInt("Hint", v.hint);
+  StoreInt("IsRoomExtend", v.roomExtend);
+  SetCashDisplay();
+  return true;
+}
+
+bool DataController::BuyRoomExtend(int price) {
+  PaidValues next = GetPaidValues();
+  next.cash -= price;
+  next.roomExtend = 1;
+  if (next.cash < 0 || !ChangePaidValues(next)) return false;
   if (googleM != nullptr) googleM->UnlockAchievement_46();
   return true;
 }
@@ -295,22 +346,10 @@ bool DataController::AddGoodFeeling(int i, int n) {
     if (other != i && m_GoodFeeling[static_cast<size_t>(other)] > kAffectionBlock) return false;
   }
   bool reached = *feeling < kAffectionPhoneOrder && int64_t{*feeling} + n >= kAffectionPhoneOrder;
-  if (reached) GiveContactPlace(i);
+  if (reached && phoneM != nullptr) phoneM->SetGoodFeelingReachByOrder(i);
   *feeling = SaturatingAdd(*feeling, n);
   Changed();
   return reached;
-}
-
-// The first time a character reaches 100 it takes the next row of the phone's contacts; a
-// character that has a row keeps it.
-void DataController::GiveContactPlace(int character) {
-  if (feelingOrder.size() != static_cast<size_t>(kCharacterCount)) feelingOrder = kNoContactOrder;
-  const size_t c = static_cast<size_t>(character);
-  if (feelingOrder[c] != '0') return;
-  char last = '0';
-  for (char place : feelingOrder) last = std::max(last, place);
-  feelingOrder[c] = static_cast<char>(last + 1);
-  Log::Infof("남주 {} 전화 순서 {}번으로 지정", character + 1, feelingOrder[c]);
 }
 
 int DataController::GetStore(int i) const { return EntryOrZero(m_Store, i); }
@@ -389,7 +428,6 @@ void DataController::ClearDataControllerData() {
   // A new run has no weekday-end copy yet: it starts from the new-game numbers.
   tmpPlayerStatus = BuildSnapshot();
   weekdayEnds.clear();
-  feelingOrder = kNoContactOrder;
   playerStatusList = std::make_shared<PlayerStatusList>();
   HandListToFile();
   if (liveData != nullptr) liveData->BeginRun();
@@ -424,7 +462,6 @@ void DataController::ContinueFromFiles() {
   playerName = settings().GetString("PlayerName", "");
   if (playerName.empty()) playerName = heroine::kScriptName;
   dayOrEnd = 0;
-  feelingOrder = settings().GetString("FeelingOrder", kNoContactOrder);
 }
 
 void DataController::HandListToFile() {
@@ -436,9 +473,12 @@ void DataController::DeclareLinks(LinkList& links) const {
                   {"scheM", scheM},
                   {"scheDataC", scheDataC},
                   {"xmlPlayerStatData", xmlPlayerStatData},
-                  {"backEndGameInfoTest", backEndGameInfoTest}});
-  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
-  links.Required({{"liveData", liveData}, {"b_money", b_money}, {"b_cash", b_cash}});
+                  {"backEndGameInfoTest", backEndGameInfoTest},
+                  {"phoneM", phoneM}});
+  links.Required({{"liveData", liveData},
+                  {"xmlGameItemD", xmlGameItemD},
+                  {"b_money", b_money},
+                  {"b_cash", b_cash}});
 #ifndef NDEBUG
   links.Optional("cheatStatusBoard", cheatStatusBoard, "the developer panel is not in the scene");
 #endif

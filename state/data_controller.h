@@ -22,7 +22,17 @@ class PhoneManager;
 class PlayerLiveData;
 class ScheduleDataController;
 class ScheduleManager;
+class XmlGameItemData;
 struct ScheduleMenuData;
+
+// The four values of the cloud row.
+struct PaidValues {
+  int cash = 0;
+  int timeleap = 0;
+  int hint = 0;
+  int roomExtend = 0;
+  bool operator==(const PaidValues&) const = default;
+};
 
 class DataController : public Component {
  public:
@@ -34,8 +44,6 @@ class DataController : public Component {
   // A time leap goes back at most this many weeks, so the record keeps the snapshots and
   // weekday-end copies of that many weeks and one more.
   static constexpr int kLeapWeeks = 4;
-  // The phone's contact order before any character has reached 100 affection.
-  static constexpr const char* kNoContactOrder = "000000";
   // The premium-currency label while the cloud row has not loaded, and the notice of a paid
   // action refused then.
   static constexpr const char* kPaidValuesLoading = "…";
@@ -50,6 +58,8 @@ class DataController : public Component {
   BackEndGameInfoTest* backEndGameInfoTest = nullptr;
   PhoneManager* phoneM = nullptr;
   PlayerLiveData* liveData = nullptr;
+  // The owned items and the catalogue: the items in use add their effects to the status values.
+  XmlGameItemData* xmlGameItemD = nullptr;
   Button* b_money = nullptr;
   Button* b_cash = nullptr;
 
@@ -60,9 +70,6 @@ class DataController : public Component {
   // The weekday-end copies of the last weeks, by week index: a leap back into a weekend part
   // returns to the numbers its weekday part ended with.
   std::map<int, PlayerStatuseData> weekdayEnds;
-  // The phone's contact order: digit i is character i's row, 0 until it first reaches 100.
-  std::string feelingOrder = kNoContactOrder;
-
   int playRound = -1;
   int wasPlaying = 0;
   std::string playerName{heroine::kScriptName};  // until the player gives her a name
@@ -134,6 +141,11 @@ class DataController : public Component {
   // not known: every change is refused (false, logged, nothing changed), and a shop shows
   // kPaidValuesNotReadyNotice instead of selling.
   bool PaidValuesReady() const;
+  PaidValues GetPaidValues() const;
+  // A purchase's change of the paid values, all at once: pushed to the cloud row in one update
+  // whose result is checked, and only then taken. False (nothing changed) before the row has
+  // loaded or when the service did not take the update.
+  bool ChangePaidValues(const PaidValues& next);
   bool SetCash(int v);
   bool AddCash(int n);
   bool SubCash(int n);
@@ -144,7 +156,9 @@ class DataController : public Component {
   bool AddHint(int n);
   bool SubHint(int n);
   bool SetRoomExtend(int v);
-  bool BuyRoomExtend();
+  // The room extension for `price` premium currency, one combined change of the row (and the
+  // achievement); false (nothing changed) when it could not be paid.
+  bool BuyRoomExtend(int price);
 
   // Item counts and run progress kept in the settings.
   void SetResume(int v);
@@ -179,20 +193,23 @@ class DataController : public Component {
   void SubEvent(int i, int n);
   void SetGoodFeelingData(int i, int v);
   void SubGoodFeeling(int i, int n);
-  // The affection rule; returns whether character i just reached 100 (and got its phone place).
+  // The affection rule; returns whether character i just reached 100 (and the phone gave it its
+  // place in the contacts).
   bool AddGoodFeeling(int i, int n);
 
   void SetMoneyDisplay();
   void SetCashDisplay();
 
   int GetWasPlaying() const { return wasPlaying; }
-  int GetStrength() const { return m_Strength; }
-  int GetMental() const { return m_Mental; }
-  int GetDexterity() const { return m_Dexterity; }
-  int GetSpeak() const { return m_Speak; }
-  int GetCharm() const { return m_Charm; }
-  int GetSensitivity() const { return m_Sensitivity; }
-  int GetPopular() const { return m_Popular; }
+  // The seven status values as she has them: what play gave her (the m_ fields, which the
+  // snapshots and the record keep) plus the effects of the items in use now, never below 0.
+  int GetStrength() const;
+  int GetMental() const;
+  int GetDexterity() const;
+  int GetSpeak() const;
+  int GetCharm() const;
+  int GetSensitivity() const;
+  int GetPopular() const;
   int GetSick() const { return m_Sick; }
   int GetIncome() const { return m_Income; }
   int GetExpenses() const { return m_Expenses; }
@@ -262,7 +279,6 @@ class DataController : public Component {
  private:
   void ApplySnapshot(const PlayerStatuseData& snapshot);
   void CopyPaidValuesFromCloudRow();
-  void GiveContactPlace(int character);
   // The commit record's section: written, read back at Continue, and the stores derived from it
   // (the status file and the run's settings keys).
   bool ChangePaidValue(int& field, int v, void (BackEndGameInfoTest::*push)(int), const char* key);
@@ -276,6 +292,8 @@ class DataController : public Component {
   bool runSetUp_ = false;
   bool paidValuesFromLoadedRow_ = false;
   void Changed();
+  // A status value as shown: `base` plus the effect on it of the items in use.
+  int Shown(int base, int status) const;
   void StoreInt(const char* key, int value);
   void SetStatus(int& field, int v);
   void AddStatus(int& field, int64_t n);

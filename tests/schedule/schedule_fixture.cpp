@@ -10,6 +10,7 @@
 #include "schedule/schedule_manager.h"
 #include "shell/run_set_up.h"
 #include "state/data_controller.h"
+#include "tests/support/event_steps.h"
 
 namespace schedule_test {
 
@@ -77,7 +78,9 @@ void Next(GameDriver& d) { ASSERT_TRUE(d.Tap(kNext)); }
 int PlayToEnd(GameDriver& d) {
   int taps = 0;
   while (d.IsActive(kPlayOut) && taps < 200) {
-    if (!PlayOut(d).busy()) {
+    if (d.IsActive(event_steps::kEventWindow)) {
+      event_steps::PlayEvent(d);
+    } else if (!PlayOut(d).busy()) {
       Next(d);
       ++taps;
     }

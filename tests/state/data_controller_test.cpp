@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "state/xml_game_item_data.h"
 #include "tests/state/state_fixture.h"
 
 namespace {
@@ -223,28 +224,35 @@ TEST(DataControllerContinue, CreationReadsTheThreeStoredSettings) {
 
 namespace {
 
-// The phone's contact order: each character's row is given the first time it reaches 100, kept
-// through a fall and a second crossing, stored with the run and reset by a new game.
-TEST(ContactOrder, FollowsTheFirstCrossingOfAHundredAndIsStored) {
-  StateRuns runs;
-  DataController& data = runs.data();
-  data.ClearDataControllerData();
-  data.AddGoodFeeling(2, 100);
-  data.AddGoodFeeling(0, 60);
-  data.AddGoodFeeling(0, 40);
-  data.AddGoodFeeling(3, 150);
-  EXPECT_EQ(data.feelingOrder, "201300");
-  data.SubGoodFeeling(2, 50);
-  data.AddGoodFeeling(2, 50);  // crosses 100 again: the row stays
-  data.AddGoodFeeling(5, 120);
-  EXPECT_EQ(data.feelingOrder, "201304");
-  runs.run->Frame();
-  EXPECT_EQ(runs.run->platform.settings.GetString("FeelingOrder"), "201304");
-  runs.Kill();
-  runs.data().InitDataControllerData();
-  EXPECT_EQ(runs.data().feelingOrder, "201304");
-  runs.data().ClearDataControllerData();
-  EXPECT_EQ(runs.data().feelingOrder, "000000");
+// The status values are what play gave plus the effects of the items in use: an item with a
+// loss shows the value lower, never below 0, and taking it off gives back exactly what play
+// gave, so no wearing and taking off gains anything through the floor at 0.
+TEST_F(DataControllerTest, ItemsInUseAddTheirEffectsWithoutTouchingWhatPlayGave) {
+  XmlGameItemData items;
+  GameItem heavy;
+  heavy.Code = "C_002";
+  heavy.EffectStr = -5;
+  heavy.EffectCha = 3;
+  items.shopItemList = {{}, {heavy}, {}, {}};
+  items.playerItemList = {{}, {PlayerItem("C_002", 1, 1, 0)}, {}, {}};
+  data.xmlGameItemD = &items;
+  data.SetStrength(2);
+  data.SetCharm(10);
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    items.playerItemList[1][0].InUse = 1;
+    EXPECT_EQ(data.GetStrength(), 0) << cycle;
+    EXPECT_EQ(data.GetCharm(), 13) << cycle;
+    items.playerItemList[1][0].InUse = 0;
+    EXPECT_EQ(data.GetStrength(), 2) << cycle;
+    EXPECT_EQ(data.GetCharm(), 10) << cycle;
+  }
+  items.playerItemList[1][0].InUse = 1;
+  data.AddStrength(4);  // play while it is worn
+  EXPECT_EQ(data.GetStrength(), 1);
+  data.SubCharm(20);
+  EXPECT_EQ(data.GetCharm(), 3) << "play takes what it gave, down to 0, not the item's";
+  EXPECT_EQ(data.BuildSnapshot().Str, 6) << "the snapshot keeps what play gave";
+  data.xmlGameItemD = nullptr;
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ constexpr size_t kReceiveCalls = 10;
 // Outgoing call n follows the character's n + 1-th finished event.
 constexpr size_t kDispatchCalls = kLastRegularEvent + 1;
 constexpr std::string_view kHeroine = heroine::kScriptName;
+// Call file n is character n's; the mother calls home.
+constexpr std::array<std::string_view, 4> kCallers{"재현", "서준", "도윤", "하민"};
+constexpr std::string_view kMother = "엄마";
 // The Hangul syllables, 가 to 힣.
 constexpr char32_t kFirstSyllable = 0xAC00, kLastSyllable = 0xD7A3;
 
@@ -85,6 +88,9 @@ struct FileCheck {
     bool spokenOrNarration = line.Code == kSpokenLine || line.Code == kNarrationLine;
     if (spokenOrNarration && !IsBackground(line.BackGround)) {
       Add(l, fmt::format("unknown background \"{}\"", line.BackGround));
+    } else if (spokenOrNarration) {
+      NeedSprite(l,
+                 std::string(kBackgrounds[static_cast<size_t>(BackgroundIndex(line.BackGround))]));
     }
     if (line.Code == kSpokenLine && !In(kLineEffects, line.Effect)) {
       Add(l, fmt::format("unknown effect \"{}\" on a spoken line", line.Effect));
@@ -122,6 +128,11 @@ struct FileCheck {
   // The speaker's name is shown, the heroine's replaced by the player's; a speaker with a figure
   // is drawn with the face and sub-face its words name.
   void CheckSpeaker(size_t l, const EventDialouge& line) const {
+    if (!IsSpeaker(line.Speaker)) {
+      Add(l, fmt::format("unknown speaker \"{}\" (a figure's name, or one of the speakers without "
+                         "a figure in story/event_script)",
+                         line.Speaker));
+    }
     if (NameBeforeSyllable(line.Dialouge)) {
       Add(l, fmt::format("\"{}\" runs into the syllable after it in \"{}\": a renamed heroine's "
                          "name would take the wrong particle",
@@ -178,6 +189,20 @@ struct FileCheck {
     }
   }
 
+  // A fade to black holds the screen black until a narration line fades it back.
+  void CheckFades(size_t l, const std::vector<EventDialouge>& list) const {
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i].Code != kNarrationLine || list[i].Effect != kFadeToBlack) continue;
+      const bool back = i + 1 < list.size() && list[i + 1].Code == kNarrationLine &&
+                        list[i + 1].Effect == kFadeBack;
+      if (!back) {
+        Add(l, fmt::format("record {} fades to black ({}) but the next is no narration line that "
+                           "fades back ({})",
+                           i, kFadeToBlack, kFadeBack));
+      }
+    }
+  }
+
   void CheckList(size_t l) const {
     const std::vector<EventDialouge>& list = file[l];
     if (list.empty()) {
@@ -187,6 +212,7 @@ struct FileCheck {
     int num = list.front().Num;
     if (num < kFirstRegularEvent || num > kHappyEnding) Add(l, fmt::format("event number {}", num));
     for (const EventDialouge& line : list) CheckRecord(l, line, num);
+    CheckFades(l, list);
     auto firstChoice = std::ranges::find(list, kChoice, &EventDialouge::Code);
     if (firstChoice != list.end()) {
       CheckChoices(l, list, static_cast<size_t>(firstChoice - list.begin()));
@@ -274,8 +300,28 @@ void CheckEventScripts(const Resources& resources, std::vector<Finding>& finding
   }
 }
 
-void CheckCallFile(const Resources& resources, std::string_view name, size_t minimumCalls,
-                   std::vector<Finding>& findings) {
+// A call is between the caller and the heroine; its lines fit the call's text box, and the
+// heroine's default name stands where a renamed heroine's can stand too.
+void CheckCallLine(std::string_view name, size_t c, const CallDialouge& line,
+                   std::string_view caller, std::vector<Finding>& findings) {
+  auto add = [&](std::string message) {
+    findings.push_back({std::string(name), fmt::format("call {}: {}", c, message)});
+  };
+  if (line.Speaker != caller && line.Speaker != kHeroine) {
+    add(fmt::format("speaker \"{}\" is neither {} nor {}", line.Speaker, caller, kHeroine));
+  }
+  if (line.Dialouge.empty()) add("a line without text");
+  if (const int length = CharacterCount(line.Dialouge); length > kLineLimit) {
+    add(fmt::format("a line of {} characters, more than the {} the call's box holds: \"{}\"",
+                    length, kLineLimit, line.Dialouge));
+  }
+  if (NameBeforeSyllable(line.Dialouge)) {
+    add(fmt::format("\"{}\" runs into the syllable after it in \"{}\"", kHeroine, line.Dialouge));
+  }
+}
+
+void CheckCallFile(const Resources& resources, std::string_view name, std::string_view caller,
+                   size_t minimumCalls, std::vector<Finding>& findings) {
   CallDialougeFile calls;
   if (auto read = XmlCallDialougeData::ReadDialouge(resources, name, calls); !read) {
     findings.push_back({std::string(name), read.error().message});
@@ -288,6 +334,7 @@ void CheckCallFile(const Resources& resources, std::string_view name, size_t min
   for (size_t c = 0; c < calls.size(); ++c) {
     if (calls[c].empty())
       findings.push_back({std::string(name), fmt::format("call {} is empty", c)});
+    for (const CallDialouge& line : calls[c]) CheckCallLine(name, c, line, caller, findings);
   }
 }
 
@@ -295,13 +342,13 @@ void CheckCallFile(const Resources& resources, std::string_view name, size_t min
 
 void CheckScripts(const Resources& resources, std::vector<Finding>& findings) {
   CheckEventScripts(resources, findings);
-  for (std::string_view name : XmlCallDialougeData::kReceiveResources) {
-    CheckCallFile(resources, name, kReceiveCalls, findings);
+  for (size_t c = 0; c < XmlCallDialougeData::kReceiveResources.size(); ++c) {
+    CheckCallFile(resources, XmlCallDialougeData::kReceiveResources[c], kCallers[c], kReceiveCalls,
+                  findings);
+    CheckCallFile(resources, XmlCallDialougeData::kDispatchResources[c], kCallers[c],
+                  kDispatchCalls, findings);
   }
-  for (std::string_view name : XmlCallDialougeData::kDispatchResources) {
-    CheckCallFile(resources, name, kDispatchCalls, findings);
-  }
-  CheckCallFile(resources, XmlCallDialougeData::kMotherResource, 1, findings);
+  CheckCallFile(resources, XmlCallDialougeData::kMotherResource, kMother, 1, findings);
 }
 
 }  // namespace ContentCheck
