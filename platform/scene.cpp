@@ -221,6 +221,7 @@ void Scene::EndOfFrame() {
   for (auto& hook : endOfFrameHooks_) hook();
   // After the hooks: the saved run is committed there first, and these keys mirror it.
   platform_.settings.Flush();
+  Log::Flush();
 }
 
 void Scene::Quit() {
@@ -228,4 +229,5 @@ void Scene::Quit() {
   quitRequested_ = true;
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationQuit();
   platform_.settings.Flush();
+  Log::Flush();
 }
