@@ -5,6 +5,7 @@
 #include "platform/input.h"
 
 class GameObject;
+struct RectTransform;
 class Scene;
 class Renderer;
 
@@ -17,6 +18,8 @@ struct WorldFrame {
   Vec2 size{kCanvasWidth, kCanvasHeight};
   RectF rect() const { return {tx, ty, size.x * sx, size.y * sy}; }
 };
+// The frame of a child placed by `t` inside its parent's frame.
+WorldFrame ChildFrame(const WorldFrame& parent, const RectTransform& t);
 WorldFrame ComputeWorldFrame(const GameObject* object);
 RectF ComputeWorldRect(const GameObject* object);
 
@@ -25,6 +28,10 @@ void LayoutPass(Scene& scene);
 
 // The topmost active raycast target under p (later siblings are on top), or null.
 GameObject* HitTest(Scene& scene, Vec2 p);
+
+// Whether an object's children are drawn and hit only inside its rectangle (an enabled scroll
+// view).
+bool ClipsChildren(const GameObject& object);
 
 // Routes one frame of pointer, wheel and typing to buttons, sliders, scroll views and fields.
 void RouteInput(Scene& scene, const InputQueue& input, PointerState& state);
