@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -227,102 +226,4 @@ void RouteInput(Scene& scene, const InputQueue& input, PointerState& state) {
     }
   }
   RouteTyping(input, state);
-}
-
-namespace {
-
-Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
-
-void DrawSlider(Renderer& r, RectF rect, const Slider& s, float alpha) {
-  float range = s.maxValue - s.minValue;
-  float f = range != 0 ? (s.value() - s.minValue) / range : 0;
-  RectF track{rect.x, rect.y + rect.h / 2 - 6, rect.w, 12};
-  r.FillRect(track, Faded(s.trackColor, alpha), 6);
-  r.FillRect({track.x, track.y, track.w * f, track.h}, Faded(s.fillColor, alpha), 6);
-  float knob = std::min(rect.h, 44.0f);
-  RectF handle{rect.x + rect.w * f - knob / 2, rect.y + rect.h / 2 - knob / 2, knob, knob};
-  r.FillRect(handle, Faded(s.fillColor, alpha), knob / 2);
-  r.FillRect({handle.x + 4, handle.y + 4, knob - 8, knob - 8}, Faded(s.handleColor, alpha),
-             knob / 2 - 4);
-}
-
-void DrawScrollbar(Renderer& r, RectF rect, const Scrollbar& s, float alpha) {
-  r.FillRect(rect, Faded(s.trackColor, alpha), rect.w / 2);
-  float h = std::max(rect.h * std::clamp(s.size, 0.0f, 1.0f), rect.w);
-  float y = rect.y + (rect.h - h) * (1 - s.value());
-  r.FillRect({rect.x, y, rect.w, h}, Faded(s.handleColor, alpha), rect.w / 2);
-}
-
-void DrawField(Renderer& r, RectF rect, const InputField& f, float alpha) {
-  constexpr float kPadding = 18;
-  RectF inner{rect.x + kPadding, rect.y, rect.w - 2 * kPadding, rect.h};
-  TextStyle style;
-  style.size = f.fontSize;
-  style.alignment = TextAnchor::MiddleLeft;
-  style.wrap = false;
-  style.richText = false;
-  std::string shown = f.text + f.composition;
-  if (f.password) {
-    // One dot per character, never the typed text.
-    const auto characters = std::ranges::count_if(
-        shown, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    shown.clear();
-    for (long i = 0; i < characters; ++i) shown += "\u2022";
-  }
-  if (shown.empty() && !f.isFocused()) {
-    style.color = Faded(f.textColor, alpha * 0.45f);
-    r.DrawText(inner, f.placeholder, style);
-    return;
-  }
-  style.color = Faded(f.textColor, alpha);
-  if (f.isFocused()) shown += "|";
-  r.DrawText(inner, shown, style);
-}
-
-void DrawTree(GameObject* object, const WorldFrame& frame, Renderer& r, float alpha) {
-  if (!object->activeSelf() || object->destroyed()) return;
-  RectF rect = frame.rect();
-  bool clips = false;
-  for (const auto& c : object->components()) {
-    if (auto* b = dynamic_cast<Button*>(c.get()); b && b->enabled && !b->interactable)
-      alpha *= 0.5f;
-    if (auto* s = dynamic_cast<ScrollRect*>(c.get()); s && s->enabled) clips = true;
-  }
-  for (const auto& c : object->components()) {
-    if (!c->enabled) continue;
-    Component* comp = c.get();
-    if (auto* image = dynamic_cast<Image*>(comp)) {
-      if (image->sprite.empty())
-        r.FillRect(rect, Faded(image->color, alpha), image->cornerRadius);
-      else
-        r.DrawSprite(rect, image->sprite, Faded(image->color, alpha), image->cornerRadius,
-                     image->preserveAspect);
-    } else if (auto* text = dynamic_cast<Text*>(comp)) {
-      if (text->text.empty()) continue;
-      TextStyle style = text->style();
-      style.color = Faded(style.color, alpha);
-      r.DrawText(rect, text->text, style);
-    } else if (auto* field = dynamic_cast<InputField*>(comp)) {
-      DrawField(r, rect, *field, alpha);
-    } else if (auto* slider = dynamic_cast<Slider*>(comp)) {
-      DrawSlider(r, rect, *slider, alpha);
-    } else if (auto* bar = dynamic_cast<Scrollbar*>(comp)) {
-      DrawScrollbar(r, rect, *bar, alpha);
-    }
-  }
-  if (clips) r.PushClip(rect);
-  for (size_t i = 0; i < object->childCount(); ++i) {
-    GameObject* child = object->GetChild(i);
-    DrawTree(child, ChildFrame(frame, child->transform), r, alpha);
-  }
-  if (clips) r.PopClip();
-}
-
-}  // namespace
-
-void RenderScene(Scene& scene, Renderer& renderer) {
-  LayoutPass(scene);
-  renderer.BeginFrame(Color::Rgb(0x2b1d27));
-  DrawTree(scene.root(), WorldFrame{}, renderer, 1.0f);
-  renderer.EndFrame();
 }
