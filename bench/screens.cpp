@@ -6,8 +6,10 @@
 // there), the render's mean, what an idle frame costs when nothing changed, and the ratios to
 // the budgets (2 ms mean, 4 ms p99).
 //
-// `bench_screens --shots DIR` writes instead a PNG of each screen and of a popup over it
-// (title, title-popup, main, main-popup, ...), for comparing the pictures of two builds.
+// `bench_screens --shots DIR` writes instead PNGs of what a player sees, for comparing the
+// pictures of two builds: each screen and a popup over it (title, title-popup, main, main-popup,
+// ...), the opening and the name input, the windows the main screen opens, and the play-out
+// line by line.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,8 +33,8 @@ namespace {
 
 constexpr double kBudgetMeanMs = 2;
 constexpr double kBudgetP99Ms = 4;
-// Ten seconds of play at 60 frames a second, a tap every half second.
-constexpr int kFrames = 600;
+// Thirty seconds of play at 60 frames a second, a tap every half second.
+constexpr int kFrames = 1800;
 constexpr int kTapEvery = 30;
 // Bot steps allowed to reach a screen before the bench gives up.
 constexpr int kMaxSteps = 20000;
@@ -172,10 +174,66 @@ BENCHMARK(BM_ScreenFrame)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// The PNGs of every screen and of a popup over each.
+// The windows the main screen opens, each shot and closed with the back key.
+struct MainScreenWindow {
+  const char* name;
+  const char* button;
+};
+constexpr MainScreenWindow kMainScreenWindows[] = {
+    {"shop", "Canvas/MainWindow/ShopButton"},
+    {"inventory", "Canvas/MainWindow/InvenButton"},
+    {"phone", "Canvas/MainWindow/PhoneButton"},
+    {"status", "Canvas/MainWindow/StatusButton"},
+};
+// Lines of the play-out shot one after the other.
+constexpr int kPlayOutShots = 8;
+
+int Shoot(GameDriver& d, const std::filesystem::path& folder, const std::string& name) {
+  d.RunFrames(30);
+  const bool saved = d.session().Screenshot(folder / (name + ".png")).has_value();
+  std::printf("%s\n", (folder / name).c_str());
+  return saved ? 0 : 1;
+}
+
+// The opening's first line and the name input of a new run.
+int ShootOpening(const std::filesystem::path& folder) {
+  GameDriver d;
+  int failures = 0;
+  d.RunSeconds(3);
+  if (d.IsActive("Canvas/TitleWindow/UpdatePopup"))
+    failures += !d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton");
+  failures += !d.Tap("Canvas/TitleWindow/StartButton");
+  failures += !d.Tap("Canvas/TitleWindow/StartPopup/Panel/NewGameButton");
+  d.RunSeconds(2.2);
+  failures += Shoot(d, folder, "opening");
+  while (d.IsActive("Canvas/OpeningWindow") && d.Tap("Canvas/OpeningWindow")) {
+  }
+  return failures + Shoot(d, folder, "name-input");
+}
+
+int ShootMainScreenWindows(GameDriver& d, const std::filesystem::path& folder) {
+  int failures = 0;
+  for (const MainScreenWindow& window : kMainScreenWindows) {
+    failures += !d.Tap(window.button);
+    failures += Shoot(d, folder, window.name);
+    d.Back();
+    d.RunFrames(30);
+  }
+  return failures;
+}
+
+int ShootPlayOut(GameDriver& d, const std::filesystem::path& folder) {
+  int failures = 0;
+  for (int line = 0; line < kPlayOutShots && d.IsActive("Canvas/ScheduleDoingWindow"); ++line) {
+    failures += Shoot(d, folder, "playout-" + std::to_string(line));
+    d.session().Tap(kPlayOutNext);
+  }
+  return failures;
+}
+
 int WriteShots(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  int failures = 0;
+  int failures = ShootOpening(folder);
   for (const Screen& screen : kScreens) {
     GameDriver d;
     bot::Bot player(d, *bot::FindPolicy("work"));
@@ -184,13 +242,14 @@ int WriteShots(const std::filesystem::path& folder) {
       ++failures;
       continue;
     }
-    d.RunFrames(30);
     const std::string name = screen.name;
-    failures += !d.session().Screenshot(folder / (name + ".png")).has_value();
+    failures += Shoot(d, folder, name);
     failures += !d.session().Tap(screen.popupButton).ok();
+    failures += Shoot(d, folder, name + "-popup");
+    d.Back();
     d.RunFrames(30);
-    failures += !d.session().Screenshot(folder / (name + "-popup.png")).has_value();
-    std::printf("%s\n", (folder / name).c_str());
+    if (name == "main") failures += ShootMainScreenWindows(d, folder);
+    if (name == "playout") failures += ShootPlayOut(d, folder);
   }
   return failures == 0 ? 0 : 1;
 }
