@@ -119,7 +119,8 @@ bool SqliteDb::OpenChecked(const fs::path& file, std::string_view schema, bool e
                             nullptr) == SQLITE_OK &&
             sqlite3_busy_timeout(db_, kBusyMilliseconds) == SQLITE_OK;
   if (ok && existed) ok = QuickCheckOk(db_) && SchemaMatches(db_, schema);
-  ok = ok && ::Exec(db_, pragmas) && ::Exec(db_, std::string(schema));
+  // The schema's tables are made in one commit: one sync on a first start, not one a table.
+  ok = ok && ::Exec(db_, pragmas) && ::Exec(db_, fmt::format("BEGIN; {}; COMMIT", schema));
   if (!ok) {
     why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     if (why == "not an error") why = "wrong tables";
