@@ -3,8 +3,8 @@
 // some seconds of play with a player's tap now and then. A frame is its update (the scene's
 // frame, with the tap when there is one) and its off-screen render at 720x1280. Reported: mean,
 // p99 and max of whole frames, the update's mean and max (a sync on the main thread shows
-// there), the render's mean, what an idle frame costs when nothing changed, and the ratios to
-// the budgets (2 ms mean, 4 ms p99).
+// there), the render's mean and the ratios to the budgets (2 ms mean, 4 ms p99); then what a
+// frame of each screen costs when it is left alone, as the window runs it.
 //
 // `bench_screens --shots DIR` writes instead PNGs of what a player sees, for comparing the
 // pictures of two builds: each screen and a popup over it (title, title-popup, main, main-popup,
@@ -173,6 +173,49 @@ BENCHMARK(BM_ScreenFrame)
     ->Iterations(1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// A screen left alone, as the window runs it: each frame updated, and painted only when it
+// would differ from the one shown (RenderSceneIfChanged). Reported: the mean and max of whole
+// frames and the share of frames painted.
+void BM_IdleFrame(benchmark::State& state) {
+  const Screen& screen = kScreens[state.range(0)];
+  state.SetLabel(screen.name);
+  std::vector<double> frames;
+  int painted = 0;
+  for (auto _ : state) {
+    GameDriver d;
+    bot::Bot player(d, *bot::FindPolicy("work"));
+    if (!Reach(d, player, screen)) {
+      state.SkipWithError("the screen was not reached");
+      return;
+    }
+    auto renderer = Renderer::CreateOffscreen(d.platform().resources, d.platform().text);
+    if (!renderer) {
+      state.SkipWithError(renderer.error().message.c_str());
+      return;
+    }
+    RenderScene(d.scene(), **renderer);
+    double measured = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const Clock::time_point start = Clock::now();
+      d.RunFrames(1);
+      painted += RenderSceneIfChanged(d.scene(), **renderer);
+      frames.push_back(MillisecondsSince(start));
+      measured += frames.back();
+    }
+    state.SetIterationTime(measured / 1000 / kFrames);
+  }
+  state.counters["mean_ms"] = bench_stats::Mean(frames);
+  state.counters["max_ms"] = bench_stats::Max(frames);
+  state.counters["painted_share"] =
+      static_cast<double>(painted) / static_cast<double>(frames.size());
+}
+BENCHMARK(BM_IdleFrame)
+    ->DenseRange(0, static_cast<int>(std::size(kScreens)) - 1)
+    ->ArgName("screen")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The windows the main screen opens, each shot and closed with the back key.
 struct MainScreenWindow {
