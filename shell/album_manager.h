@@ -124,8 +124,8 @@ class AlbumManager : public Component {
   EventProcessData* EntryToRecord(int character, int event, const char* what) const;
   // Page `page` of the album; null (logged) when the file has none.
   const EventIllustData* Page(int page) const;
-  // An album picture: picture `index` of page `page` when `seen`, else the lock, its button
-  // pressable only when seen.
+  // An album picture: picture `index` of page `page` when `seen` (and the page has it), else the
+  // lock; its button pressable only on a picture.
   void ShowPicture(Image* image, int page, int index, bool seen) const;
   void ShowReplayButton(int button, int event);
   void SaveProgress(const char* what);

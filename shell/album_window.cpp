@@ -47,10 +47,10 @@ constexpr std::array<const char*, AlbumManager::kCharacterCount> kCharInformatio
     "살게요."};
 
 // Per character, for each of the events 0 to 14: whether it has an illustration, which the
-// replay list marks.
+// replay list marks (진원's are those of his scripts; 가은 has no events).
 constexpr std::array<std::string_view, AlbumManager::kCharacterCount> kCgExist{
     "101001001000100", "101001000010100", "100101001000100",
-    "101001010010000", "000000000000000", "000000000000000"};
+    "101001010010000", "100100100100100", "000000000000000"};
 
 constexpr const char* kLockedReplay = "???";
 constexpr float kOtherCharacterAlpha = 0.5f;
@@ -83,7 +83,9 @@ void AlbumManager::ShowPicture(Image* image, int page, int index, bool seen) con
     if (picture.empty()) Log::Warnf("page {} of the album has no picture {}", page, index);
   }
   UiHelpers::ShowImage(image, picture.empty() ? albumRockSprite : picture);
-  if (auto* button = image->gameObject->GetComponent<Button>()) button->interactable = seen;
+  if (auto* button = image->gameObject->GetComponent<Button>()) {
+    button->interactable = !picture.empty();
+  }
 }
 
 void AlbumManager::InitMainAlbumWindow() {

@@ -4,6 +4,8 @@
 // list following each other, the back key, and an album file too short for its pages.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/ui.h"
 #include "schedule/outcome_rules.h"
 #include "schedule/schedule_doing_manager.h"
@@ -14,6 +16,7 @@
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
 #include "story/event_manager.h"
+#include "story/event_script.h"
 #include "tests/schedule/schedule_fixture.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/event_steps.h"
@@ -200,15 +203,22 @@ TEST(AlbumWindow, AReplayPlaysToItsEndAndLeavesTheRunAsItWas) {
   EXPECT_EQ(*d.Get<AlbumManager>()->EventProgress(kJaehyeon, 0), progress);
 }
 
+// A replay of an event whose choices the album lost offers all of them; the back key ends the
+// replay at its choices, and then closes the album.
 TEST(AlbumWindow, TheBackKeyEndsAReplayAndThenClosesTheAlbum) {
   GameDriver d;
   PlayEventsOfJaehyeon(d, {0, 1});
   GoToTitle(d);
+  (*d.Get<AlbumManager>()->eventProcessList)[kJaehyeon][1].EventChoice = {0, 0, 0};
   OpenAlbum(d);
   ASSERT_TRUE(d.Tap(std::string(kAlbum) + "/Character0"));
   ASSERT_TRUE(d.Tap(kProfile + "/ReplayButton"));
   ASSERT_TRUE(d.Tap(ReplayButton(1)));
-  story_test::WaitIdle(d);
+  for (int tap = 0; tap < 100 && !d.IsActive(event_steps::kChoicePanel); ++tap) {
+    story_test::NextLine(d);
+  }
+  ASSERT_TRUE(d.IsActive(event_steps::kChoicePanel));
+  for (int b = 0; b < 2; ++b) EXPECT_TRUE(Pressable(d, event_steps::ChoicePath(b))) << b;
   d.Back();
   story_test::WaitIdle(d);
   EXPECT_FALSE(d.IsActive(event_steps::kEventWindow));
@@ -246,6 +256,31 @@ TEST(AlbumWindow, TheReplayListsTwoScrollbarsFollowEachOtherOnce) {
   EXPECT_FLOAT_EQ(album.displayScrollbar->value(), moved);
   EXPECT_EQ(viewMoves, 2);
   EXPECT_EQ(displayMoves, 2);
+}
+
+// The replay list marks exactly the events whose scripts show an illustration.
+TEST(AlbumWindow, TheReplayMarksAreTheEventsWithPictures) {
+  GameDriver d;
+  AlbumManager& album = *d.Get<AlbumManager>();
+  const std::vector<EventDialougeFile>& scripts = *story_test::Events(d).eventDialougeList;
+  for (int c = 0; c < static_cast<int>(scripts.size()); ++c) {
+    std::set<int> pictured;
+    for (const std::vector<EventDialouge>& list : scripts[static_cast<size_t>(c)]) {
+      for (const EventDialouge& record : list) {
+        if (record.Code == event_script::kIllustrationLine) pictured.insert(record.Num);
+      }
+    }
+    for (EventProcessData& event : (*album.eventProcessList)[static_cast<size_t>(c)]) {
+      event.EventProcess = 1;
+    }
+    album.InitCharacterProfileWindow(c);
+    album.InitEventReplayWindow();
+    for (int e = 0; e < AlbumManager::kReplayEvents; ++e) {
+      EXPECT_EQ(album.replay_NoticeImage[static_cast<size_t>(e)]->gameObject->activeSelf(),
+                pictured.contains(e))
+          << "character " << c << ", event " << e;
+    }
+  }
 }
 
 // An album file whose sets and pages fall short shows what it lacks as locked; numbers outside
