@@ -168,7 +168,7 @@ void Profile(Scene& scene, GameObject* album, AlbumManager& m) {
   m.profile_CharacterImage =
       BuildCharacterPortrait(scene, page.window, "CharacterImage", Px(20, 236, 300, 600));
 
-  Image* card = Panel(scene, page.window, "ProfileCard", Px(320, 240, 360, 300), kWhite, 24);
+  Image* card = Panel(scene, page.window, "ProfileCard", Px(320, 240, 360, 280), kWhite, 24);
   card->raycastTarget = false;
   Label(scene, card->gameObject, "Keys", Px(20, 20, 84, 280), kProfileKeys, kSmallSize,
         TextAnchor::UpperLeft, kRose)

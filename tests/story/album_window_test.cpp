@@ -6,12 +6,16 @@
 
 #include <set>
 
+#include <build_settings.h>
+#include "platform/audio.h"
+#include "platform/resources.h"
 #include "platform/ui.h"
 #include "schedule/outcome_rules.h"
 #include "schedule/schedule_doing_manager.h"
 #include "shell/album_manager.h"
 #include "shell/button_manager.h"
 #include "shell/ending_manager.h"
+#include "shell/sound_manager.h"
 #include "shell/title_manager.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
@@ -156,6 +160,11 @@ TEST(AlbumWindow, AfterARunItsPagesShowTheEventsAndTheEndingSeen) {
   EXPECT_EQ(d.Get<ButtonManager>()->BackTarget(), d.Get<TitleManager>()->backButton_Title);
 }
 
+std::string Music(GameDriver& d) {
+  const AudioSource* bgm = d.Get<SoundManager>()->bgm_audio;
+  return bgm != nullptr && bgm->clip != nullptr ? bgm->clip->name : "";
+}
+
 std::string CommittedEvents(GameDriver& d) {
   d.Get<PlayerLiveData>()->MarkDirty();
   d.RunFrames(1);
@@ -186,12 +195,14 @@ TEST(AlbumWindow, AReplayPlaysToItsEndAndLeavesTheRunAsItWas) {
   EXPECT_TRUE(d.IsActive(event_steps::kEventWindow));
   EXPECT_TRUE(events.isAlbumMode);
   EXPECT_EQ(events.eventNum, 0);
+  EXPECT_EQ(Music(d), "bgm_theme_0") << "his theme";
   // The second answer, never taken in play, cannot be; the first is taken instead.
   event_steps::PlayEvent(d, 1);
 
   EXPECT_FALSE(d.IsActive(event_steps::kEventWindow));
   EXPECT_FALSE(events.isAlbumMode);
   EXPECT_TRUE(d.IsActive(kReplay)) << "the album stays as it was under the replay";
+  EXPECT_EQ(Music(d), "bgm_title");
   EXPECT_EQ(events.characterNum, character);
   EXPECT_EQ(events.eventNum, eventNum);
   EXPECT_EQ(events.dialougeForCheck, check);
@@ -279,6 +290,31 @@ TEST(AlbumWindow, TheReplayMarksAreTheEventsWithPictures) {
       EXPECT_EQ(album.replay_NoticeImage[static_cast<size_t>(e)]->gameObject->activeSelf(),
                 pictured.contains(e))
           << "character " << c << ", event " << e;
+    }
+  }
+}
+
+// With everything seen, every picture a page of the album shows is a packaged sprite.
+TEST(AlbumWindow, EveryPictureOfEveryPageIsPackaged) {
+  GameDriver d;
+  AlbumManager& album = *d.Get<AlbumManager>();
+  for (EventIllustData& page : *album.eventIllustList) {
+    page.EventIllust.fill(1);
+    page.EndingIllust.fill(1);
+  }
+  for (std::vector<EventProcessData>& events : *album.eventProcessList) {
+    for (EventProcessData& event : events) event.EventProcess = 1;
+  }
+  Resources packaged{build_settings::kResourcesDir};
+  OpenAlbum(d);
+  for (int c = 0; c < AlbumManager::kCharacterCount; ++c) {
+    album.InitCharacterProfileWindow(c);
+    album.InitMemoryAlbumWindow();
+    album.InitEventReplayWindow();
+    for (Image* image : album.albumWindow->GetComponentsInChildren<Image>()) {
+      if (!image->enabled || image->sprite.empty()) continue;
+      EXPECT_TRUE(packaged.SpritePath(image->sprite))
+          << image->sprite << " (" << image->gameObject->name << ") of character " << c;
     }
   }
 }
