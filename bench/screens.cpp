@@ -8,8 +8,8 @@
 //
 // `bench_screens --shots DIR` writes instead PNGs of what a player sees, for comparing the
 // pictures of two builds: each screen and a popup over it (title, title-popup, main, main-popup,
-// ...), the opening and the name input, the windows the main screen opens, and the play-out
-// line by line.
+// ...), the album, the opening and the name input, the windows the main screen opens, and the
+// play-out line by line.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -238,13 +238,21 @@ int Shoot(GameDriver& d, const std::filesystem::path& folder, const std::string&
   return saved ? 0 : 1;
 }
 
-// The opening's first line and the name input of a new run.
+// The album and a profile in it, then the opening's first line and the name input of a new run.
 int ShootOpening(const std::filesystem::path& folder) {
   GameDriver d;
   int failures = 0;
   d.RunSeconds(3);
   if (d.IsActive("Canvas/TitleWindow/UpdatePopup"))
     failures += !d.Tap("Canvas/TitleWindow/UpdatePopup/Panel/YesButton");
+  failures += !d.Tap("Canvas/TitleWindow/AlbumButton");
+  failures += Shoot(d, folder, "album");
+  failures += !d.Tap("Canvas/TitleWindow/AlbumWindow/Character0");
+  failures += Shoot(d, folder, "album-profile");
+  for (int back = 0; back < 3 && d.IsActive("Canvas/TitleWindow/AlbumWindow"); ++back) {
+    d.Back();
+    d.RunFrames(30);
+  }
   failures += !d.Tap("Canvas/TitleWindow/StartButton");
   failures += !d.Tap("Canvas/TitleWindow/StartPopup/Panel/NewGameButton");
   d.RunSeconds(2.2);
