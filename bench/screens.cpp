@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,23 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Plays until the screen shows and draws its first frame off-screen (which loads its
+// pictures); null, with the bench skipped, when either fails.
+std::unique_ptr<Renderer> ReachAndDraw(benchmark::State& state, GameDriver& d, bot::Bot& player,
+                                       const Screen& screen) {
+  if (!Reach(d, player, screen)) {
+    state.SkipWithError("the screen was not reached");
+    return nullptr;
+  }
+  auto renderer = Renderer::CreateOffscreen(d.platform().resources, d.platform().text);
+  if (!renderer) {
+    state.SkipWithError(renderer.error().message.c_str());
+    return nullptr;
+  }
+  RenderScene(d.scene(), **renderer);
+  return std::move(*renderer);
+}
+
 void BM_ScreenFrame(benchmark::State& state) {
   const Screen& screen = kScreens[state.range(0)];
   state.SetLabel(screen.name);
@@ -121,16 +139,8 @@ void BM_ScreenFrame(benchmark::State& state) {
   for (auto _ : state) {
     GameDriver d;
     bot::Bot player(d, *bot::FindPolicy("work"));
-    if (!Reach(d, player, screen)) {
-      state.SkipWithError("the screen was not reached");
-      return;
-    }
-    auto renderer = Renderer::CreateOffscreen(d.platform().resources, d.platform().text);
-    if (!renderer) {
-      state.SkipWithError(renderer.error().message.c_str());
-      return;
-    }
-    RenderScene(d.scene(), **renderer);  // the screen's first frame loads its textures
+    auto renderer = ReachAndDraw(state, d, player, screen);
+    if (!renderer) return;
     double measured = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
       // The play-out hands back to the main screen at the end of a part: the next part is
@@ -146,7 +156,7 @@ void BM_ScreenFrame(benchmark::State& state) {
       else
         d.RunFrames(1);
       const double update = MillisecondsSince(start);
-      RenderScene(d.scene(), **renderer);
+      RenderScene(d.scene(), *renderer);
       const double whole = MillisecondsSince(start);
       updates.push_back(update);
       renders.push_back(whole - update);
@@ -185,21 +195,13 @@ void BM_IdleFrame(benchmark::State& state) {
   for (auto _ : state) {
     GameDriver d;
     bot::Bot player(d, *bot::FindPolicy("work"));
-    if (!Reach(d, player, screen)) {
-      state.SkipWithError("the screen was not reached");
-      return;
-    }
-    auto renderer = Renderer::CreateOffscreen(d.platform().resources, d.platform().text);
-    if (!renderer) {
-      state.SkipWithError(renderer.error().message.c_str());
-      return;
-    }
-    RenderScene(d.scene(), **renderer);
+    auto renderer = ReachAndDraw(state, d, player, screen);
+    if (!renderer) return;
     double measured = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
       const Clock::time_point start = Clock::now();
       d.RunFrames(1);
-      painted += RenderSceneIfChanged(d.scene(), **renderer);
+      painted += RenderSceneIfChanged(d.scene(), *renderer);
       frames.push_back(MillisecondsSince(start));
       measured += frames.back();
     }
