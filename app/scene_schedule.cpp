@@ -2,6 +2,7 @@
 #include "app/scene_parts.h"
 #include "online/google_manager.h"
 #include "platform/scene.h"
+#include "schedule/change_staus_display.h"
 #include "schedule/log_test.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
@@ -26,11 +27,14 @@ void BuildScheduleScene(Scene& scene) {
   auto* planner = AddManager<ScheduleManager>(scene, "ScheduleManager");
   auto* playOut = AddManager<ScheduleDoingManager>(scene, "ScheduleDoingManager");
   auto* log = AddManager<LogTest>(scene, "LogTest");
+  auto* statPopup = AddManager<ChangeStausDisplay>(scene, "ChangeStausDisplay");
   GameObject* canvas = scene.Find("Canvas");
   BuildScheduleInputView(scene, canvas, *planner);
   BuildScheduleTutorialView(scene, planner->scheduleInputWindow,
                             *scene.FindComponent<TutorialMagager>());
   BuildScheduleDoingView(scene, canvas, *playOut, *log);
+  BuildSkipTimerView(scene, playOut->scheduleDoingPanel, *playOut);
+  BuildChangeStausDisplayView(scene, playOut->scheduleDoingPanel, *statPopup);
   // Set here, not in the linker: the main screen's linker (which runs first) reads it.
   planner->scheduleDoingWindow = playOut->scheduleDoingPanel;
 }
@@ -57,6 +61,10 @@ constexpr BackTargetEntry kScheduleBackTargets[] = {
      "Canvas/ScheduleInputWindow/ScheduleInputInformationPopup/Panel/CloseButton"},
     {"Canvas/ScheduleInputWindow/ScheduleTutorial", "Canvas/ScheduleInputWindow/ScheduleTutorial"},
     {"Canvas/ScheduleDoingWindow", nullptr},  // a part plays to its end
+    {"Canvas/ScheduleDoingWindow/BuySkipPopup",
+     "Canvas/ScheduleDoingWindow/BuySkipPopup/Panel/CloseButton"},
+    {"Canvas/ScheduleDoingWindow/BuySkipNoticePopup",
+     "Canvas/ScheduleDoingWindow/BuySkipNoticePopup/Panel/CloseButton"},
     {"Canvas/LogPanel", "Canvas/LogPanel/Panel/CloseButton"},
 };
 
@@ -97,6 +105,10 @@ void LinkScheduleScene(Scene& scene) {
   playOut->scheM = planner;
   playOut->liveData = live;
   playOut->logBoard = log;
+  auto* statPopup = scene.FindComponent<ChangeStausDisplay>();
+  playOut->statusDisplay = statPopup;
+  statPopup->dataC = data;
+  statPopup->scheDataC = store;
   playOut->backMainButton = mainM->mainWindow;
   playOut->speakerLeftImage->sprites = &mainM->figureSprites;
   playOut->speakerRightImage->sprites = &mainM->figureSprites;

@@ -144,7 +144,7 @@ void ScheduleDoingManager::PlayFreeTime() {
 // A date: the date window (story subsystem) takes the screen and hands back when it ends. This
 // build has no date window, so the slot is recorded as played and the play-out goes on.
 void ScheduleDoingManager::PlayDate() {
-  skipMode = false;
+  EndQuickMode();
   const int character = schedule::DateCharacter(scheCode);
   if (character >= 0) dataC->AddGoodFeeling(character, schedule::kDateAffection);
   MarkSlot(schedule::Outcome::kSuccess);

@@ -1,6 +1,7 @@
 // The schedule windows' object trees: the planner with its popups, the play-out, the log board.
 #pragma once
 
+class ChangeStausDisplay;
 class GameObject;
 class LogTest;
 class Scene;
@@ -13,5 +14,10 @@ void BuildScheduleInputView(Scene& scene, GameObject* canvas, ScheduleManager& m
 // `logBoard`).
 void BuildScheduleDoingView(Scene& scene, GameObject* canvas, ScheduleDoingManager& manager,
                             LogTest& logBoard);
+// "StatusDisplay" and "TouchPanel" in the play-out window: the stat-change popup, built after
+// the dialogue box, whose taps its overlay takes while the bars move.
+void BuildChangeStausDisplayView(Scene& scene, GameObject* playOut, ChangeStausDisplay& popup);
+// The skip timer's buttons and popups in the play-out window.
+void BuildSkipTimerView(Scene& scene, GameObject* window, ScheduleDoingManager& manager);
 // "Canvas/LogPanel": the log board, above every window that writes to it.
 void BuildLogBoardView(Scene& scene, GameObject* canvas, LogTest& log);

@@ -72,7 +72,14 @@ void Start(GameDriver& d) {
   d.RunSeconds(2.2);
 }
 
-void Next(GameDriver& d) { ASSERT_TRUE(d.Tap(kNext)); }
+void Next(GameDriver& d) {
+  WaitForTheBars(d);
+  ASSERT_TRUE(d.Tap(kNext));
+}
+
+void WaitForTheBars(GameDriver& d) {
+  for (int frame = 0; d.IsActive(kTouchPanel) && frame < 600; ++frame) d.RunFrames(1);
+}
 
 int PlayToEnd(GameDriver& d) {
   int taps = 0;

@@ -20,6 +20,8 @@ namespace schedule_test {
 inline constexpr const char* kPlanner = "Canvas/ScheduleInputWindow";
 inline constexpr const char* kPlayOut = "Canvas/ScheduleDoingWindow";
 inline constexpr const char* kNext = "Canvas/ScheduleDoingWindow/NextDialougeButton";
+// Over the play-out while the stat popup's bars move: it takes the taps.
+inline constexpr const char* kTouchPanel = "Canvas/ScheduleDoingWindow/TouchPanel";
 
 DataController& Data(GameDriver& d);
 ScheduleDataController& Store(GameDriver& d);
@@ -39,8 +41,11 @@ void HireShop(GameDriver& d, int shop);
 void PickHomeRestForTheRest(GameDriver& d);
 // Start, confirm (and take the offer's answer when money is short), wait for the fade.
 void Start(GameDriver& d);
-// Taps the next-line button once and lets the frame run.
+// Taps the next-line button once (once the stat popup's bars have stopped) and lets the frame
+// run.
 void Next(GameDriver& d);
+// Runs frames while the stat popup's bars move.
+void WaitForTheBars(GameDriver& d);
 // Taps until the play-out window closes and the fade is over; returns the number of taps.
 int PlayToEnd(GameDriver& d);
 // Outcome draws pinned: the first seed whose fresh random source passes `wanted` (given the
