@@ -8,6 +8,7 @@
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "schedule/schedule_views.h"
+#include "schedule/status_display_manager.h"
 #include "shell/button_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
@@ -28,6 +29,7 @@ void BuildScheduleScene(Scene& scene) {
   auto* playOut = AddManager<ScheduleDoingManager>(scene, "ScheduleDoingManager");
   auto* log = AddManager<LogTest>(scene, "LogTest");
   auto* statPopup = AddManager<ChangeStausDisplay>(scene, "ChangeStausDisplay");
+  auto* status = AddManager<StatusDisplayManager>(scene, "StatusDisplayManager");
   GameObject* canvas = scene.Find("Canvas");
   BuildScheduleInputView(scene, canvas, *planner);
   BuildScheduleTutorialView(scene, planner->scheduleInputWindow,
@@ -35,6 +37,7 @@ void BuildScheduleScene(Scene& scene) {
   BuildScheduleDoingView(scene, canvas, *playOut, *log);
   BuildSkipTimerView(scene, playOut->scheduleDoingPanel, *playOut);
   BuildChangeStausDisplayView(scene, playOut->scheduleDoingPanel, *statPopup);
+  BuildStatusDisplayView(scene, canvas, *status);
   // Set here, not in the linker: the main screen's linker (which runs first) reads it.
   planner->scheduleDoingWindow = playOut->scheduleDoingPanel;
 }
@@ -66,6 +69,8 @@ constexpr BackTargetEntry kScheduleBackTargets[] = {
     {"Canvas/ScheduleDoingWindow/BuySkipNoticePopup",
      "Canvas/ScheduleDoingWindow/BuySkipNoticePopup/Panel/CloseButton"},
     {"Canvas/LogPanel", "Canvas/LogPanel/Panel/CloseButton"},
+    {"Canvas/StatusWindow", "Canvas/StatusWindow/Panel/CloseButton"},
+    {"Canvas/CalculateWindow", "Canvas/CalculateWindow/Panel/CloseButton"},
 };
 
 }  // namespace
@@ -109,6 +114,10 @@ void LinkScheduleScene(Scene& scene) {
   playOut->statusDisplay = statPopup;
   statPopup->dataC = data;
   statPopup->scheDataC = store;
+  auto* status = scene.FindComponent<StatusDisplayManager>();
+  status->dataC = data;
+  status->liveData = live;
+  mainM->statusDsiplayM = status;
   playOut->backMainButton = mainM->mainWindow;
   playOut->speakerLeftImage->sprites = &mainM->figureSprites;
   playOut->speakerRightImage->sprites = &mainM->figureSprites;

@@ -10,6 +10,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "schedule/status_display_manager.h"
 #include "shell/button_manager.h"
 #include "shell/ending_manager.h"
 #include "shell/exit_game.h"
@@ -126,6 +127,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
   auto* main = scene.FindComponent<MainManger>();
   auto* ending = scene.FindComponent<EndingManager>();
+  auto* status = scene.FindComponent<StatusDisplayManager>();
   run.steps = {
       {Call(data, &DataController::ClearDataControllerData),
        Call(data, &DataController::InitDataControllerData),
@@ -140,6 +142,10 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
        Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
        {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
+      // The settlement a week end left open comes back.
+      {Call(status, &StatusDisplayManager::ClearStatusDisplay),
+       Call(status, &StatusDisplayManager::InitStatusDisplay),
+       Call(status, &StatusDisplayManager::ClearStatusDisplay)},
       // A run left on its ending comes back to it; a new run or round has none pending.
       {Call(ending, &EndingManager::ClearPendingEnding),
        Call(ending, &EndingManager::ResumePendingEnding),

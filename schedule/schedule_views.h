@@ -7,6 +7,7 @@ class LogTest;
 class Scene;
 class ScheduleDoingManager;
 class ScheduleManager;
+class StatusDisplayManager;
 
 // "Canvas/ScheduleInputWindow": builds the planner and binds its buttons to `manager`.
 void BuildScheduleInputView(Scene& scene, GameObject* canvas, ScheduleManager& manager);
@@ -19,5 +20,8 @@ void BuildScheduleDoingView(Scene& scene, GameObject* canvas, ScheduleDoingManag
 void BuildChangeStausDisplayView(Scene& scene, GameObject* playOut, ChangeStausDisplay& popup);
 // The skip timer's buttons and popups in the play-out window.
 void BuildSkipTimerView(Scene& scene, GameObject* window, ScheduleDoingManager& manager);
+// "Canvas/StatusWindow" and "Canvas/CalculateWindow", and the main screen's and the planner's
+// status buttons bound to them.
+void BuildStatusDisplayView(Scene& scene, GameObject* canvas, StatusDisplayManager& manager);
 // "Canvas/LogPanel": the log board, above every window that writes to it.
 void BuildLogBoardView(Scene& scene, GameObject* canvas, LogTest& log);

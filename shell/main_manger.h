@@ -65,9 +65,8 @@ class MainManger : public Component {
   static constexpr int kPreselectedRent = 30;
   static constexpr const char* kLiveSection = "MainManger";
 
-  // Links. The event window, settlement, album, inventory and phone are not in this build; their
-  // calls (ending scenes, the weekly settlement, clearing the phone and the inventory at New game)
-  // wait for them.
+  // Links. The event window, album, inventory and phone are not in this build; their calls
+  // (ending scenes, clearing the phone and the inventory at New game) wait for them.
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;

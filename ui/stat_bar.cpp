@@ -9,7 +9,7 @@
 #include "ui/view_kit.h"
 
 namespace {
-constexpr float kBarRadius = 10;
+constexpr float kBarRadius = 6;
 }  // namespace
 
 void StatBar::SetValue(float fraction) {

@@ -41,6 +41,10 @@ std::pair<int, int> MenuButtonOf(const std::string& code) {
 }  // namespace
 
 void Pick(GameDriver& d, const std::vector<std::string>& codes) {
+  // The week's settlement stands over every window: a player reads it first.
+  if (d.IsActive(kSettlement)) {
+    ASSERT_TRUE(d.Tap(std::string(kSettlement) + "/Panel/CloseButton"));
+  }
   if (!d.IsActive(kPlanner)) Planner(d).OpenScheduleInputWindow();
   d.RunFrames(1);
   for (const std::string& code : codes) {
@@ -110,6 +114,12 @@ void SeedDraws(GameDriver& d, const std::function<bool(Random&)>& wanted) {
 
 void NextDrawIs(GameDriver& d, int lo, int hi, int value) {
   SeedDraws(d, [=](Random& r) { return r.Range(lo, hi) == value; });
+}
+
+std::filesystem::path Shot(const std::string& name) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "petaldays-schedule";
+  std::filesystem::create_directories(folder);
+  return folder / (name + ".png");
 }
 
 void PlayWeek(GameDriver& d, const std::vector<std::string>& weekday,

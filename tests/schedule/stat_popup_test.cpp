@@ -23,12 +23,6 @@ using namespace schedule_test;
 
 constexpr const char* kRows = "Canvas/ScheduleDoingWindow/StatusDisplay/Backdrop";
 
-std::filesystem::path Shot(const std::string& name) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "petaldays-schedule";
-  std::filesystem::create_directories(folder);
-  return folder / (name + ".png");
-}
-
 std::string RowPath(int k) { return fmt::format("{}/Row{}", kRows, k); }
 
 // What a row shows: its value before the slot and its change as written.

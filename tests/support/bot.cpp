@@ -326,6 +326,8 @@ bool Bot::PlannerStep() {
 
 bool Bot::MainPopupsStep() {
   if (!Active(kMain)) return false;
+  // The week's settlement stands over whatever else the week end opened.
+  if (Active("Canvas/CalculateWindow")) return Tap("Canvas/CalculateWindow/Panel/CloseButton");
   if (Active("Canvas/MainWindow/SickWarningPopup")) {
     const bool hospital = Read().money >= kHospitalMoney * 3;
     return Tap(hospital ? "Canvas/MainWindow/SickWarningPopup/Panel/YesButton"
