@@ -9,6 +9,7 @@
 #include "schedule/schedule_manager.h"
 #include "schedule/schedule_views.h"
 #include "schedule/status_display_manager.h"
+#include "schedule/time_leap.h"
 #include "shell/button_manager.h"
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
@@ -30,6 +31,7 @@ void BuildScheduleScene(Scene& scene) {
   auto* log = AddManager<LogTest>(scene, "LogTest");
   auto* statPopup = AddManager<ChangeStausDisplay>(scene, "ChangeStausDisplay");
   auto* status = AddManager<StatusDisplayManager>(scene, "StatusDisplayManager");
+  auto* timeLeap = AddManager<TimeLeap>(scene, "TimeLeap");
   GameObject* canvas = scene.Find("Canvas");
   BuildScheduleInputView(scene, canvas, *planner);
   BuildScheduleTutorialView(scene, planner->scheduleInputWindow,
@@ -38,6 +40,7 @@ void BuildScheduleScene(Scene& scene) {
   BuildSkipTimerView(scene, playOut->scheduleDoingPanel, *playOut);
   BuildChangeStausDisplayView(scene, playOut->scheduleDoingPanel, *statPopup);
   BuildStatusDisplayView(scene, canvas, *status);
+  BuildTimeLeapView(scene, canvas, *timeLeap);
   // Set here, not in the linker: the main screen's linker (which runs first) reads it.
   planner->scheduleDoingWindow = playOut->scheduleDoingPanel;
 }
@@ -71,6 +74,9 @@ constexpr BackTargetEntry kScheduleBackTargets[] = {
     {"Canvas/LogPanel", "Canvas/LogPanel/Panel/CloseButton"},
     {"Canvas/StatusWindow", "Canvas/StatusWindow/Panel/CloseButton"},
     {"Canvas/CalculateWindow", "Canvas/CalculateWindow/Panel/CloseButton"},
+    {"Canvas/TimeLeapWindow", "Canvas/TimeLeapWindow/BackButton"},
+    {"Canvas/TimeLeapWindow/TimeLeapLackPopup",
+     "Canvas/TimeLeapWindow/TimeLeapLackPopup/Panel/CloseButton"},
 };
 
 }  // namespace
@@ -118,6 +124,11 @@ void LinkScheduleScene(Scene& scene) {
   status->dataC = data;
   status->liveData = live;
   mainM->statusDsiplayM = status;
+  auto* timeLeap = scene.FindComponent<TimeLeap>();
+  timeLeap->googleM = scene.FindComponent<GoogleManager>();
+  timeLeap->dataC = data;
+  timeLeap->scheDataC = store;
+  timeLeap->scheM = planner;
   playOut->backMainButton = mainM->mainWindow;
   playOut->speakerLeftImage->sprites = &mainM->figureSprites;
   playOut->speakerRightImage->sprites = &mainM->figureSprites;

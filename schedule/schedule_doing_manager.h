@@ -136,6 +136,8 @@ class ScheduleDoingManager : public Component {
   void EventOccurCheckFunc(int _eventCharNum);
   void UnlockScheduleAchievementFunc(std::string_view _scheCode);
   void InitCount();
+  // A time leap: the event queued or armed in the rewound weeks is forgotten.
+  void ForgetArmedEvent();
   static std::string GetDayAndTime(int _curSche);
 
   // Whether a part change or an event hand-over is under way (taps do nothing then).

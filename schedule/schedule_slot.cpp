@@ -6,6 +6,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 #include "story/event_manager.h"
 
 void ScheduleDoingManager::SetScheduleDoingData() {
@@ -187,6 +188,12 @@ void ScheduleDoingManager::UnlockScheduleAchievementFunc(std::string_view _scheC
 }
 
 void ScheduleDoingManager::InitCount() { weekFeeling.fill(0); }
+
+void ScheduleDoingManager::ForgetArmedEvent() {
+  eventOn = false;
+  eventInputExist = false;
+  liveData->MarkDirty();
+}
 
 std::string ScheduleDoingManager::GetDayAndTime(int _curSche) {
   return schedule::DayAndTime(_curSche);

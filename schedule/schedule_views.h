@@ -8,6 +8,7 @@ class Scene;
 class ScheduleDoingManager;
 class ScheduleManager;
 class StatusDisplayManager;
+class TimeLeap;
 
 // "Canvas/ScheduleInputWindow": builds the planner and binds its buttons to `manager`.
 void BuildScheduleInputView(Scene& scene, GameObject* canvas, ScheduleManager& manager);
@@ -23,5 +24,7 @@ void BuildSkipTimerView(Scene& scene, GameObject* window, ScheduleDoingManager& 
 // "Canvas/StatusWindow" and "Canvas/CalculateWindow", and the main screen's and the planner's
 // status buttons bound to them.
 void BuildStatusDisplayView(Scene& scene, GameObject* canvas, StatusDisplayManager& manager);
+// "Canvas/TimeLeapWindow", opened by the planner's time-leap button.
+void BuildTimeLeapView(Scene& scene, GameObject* canvas, TimeLeap& timeLeap);
 // "Canvas/LogPanel": the log board, above every window that writes to it.
 void BuildLogBoardView(Scene& scene, GameObject* canvas, LogTest& log);
