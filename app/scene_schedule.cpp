@@ -4,6 +4,7 @@
 #include "platform/scene.h"
 #include "schedule/change_staus_display.h"
 #include "schedule/log_test.h"
+#include "schedule/resume_manager.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -18,6 +19,7 @@
 #include "shell/tutorial_magager.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "state/xml_album_data.h"
 #include "state/xml_player_schedule_data.h"
 #include "state/xml_schedule_data.h"
 #include "state/xml_schedule_store_data.h"
@@ -32,6 +34,7 @@ void BuildScheduleScene(Scene& scene) {
   auto* statPopup = AddManager<ChangeStausDisplay>(scene, "ChangeStausDisplay");
   auto* status = AddManager<StatusDisplayManager>(scene, "StatusDisplayManager");
   auto* timeLeap = AddManager<TimeLeap>(scene, "TimeLeap");
+  auto* resume = AddManager<ResumeManager>(scene, "ResumeManager");
   GameObject* canvas = scene.Find("Canvas");
   BuildScheduleInputView(scene, canvas, *planner);
   BuildScheduleTutorialView(scene, planner->scheduleInputWindow,
@@ -41,6 +44,7 @@ void BuildScheduleScene(Scene& scene) {
   BuildChangeStausDisplayView(scene, playOut->scheduleDoingPanel, *statPopup);
   BuildStatusDisplayView(scene, canvas, *status);
   BuildTimeLeapView(scene, canvas, *timeLeap);
+  BuildResumeView(scene, canvas, *resume);
   // Set here, not in the linker: the main screen's linker (which runs first) reads it.
   planner->scheduleDoingWindow = playOut->scheduleDoingPanel;
 }
@@ -77,6 +81,24 @@ constexpr BackTargetEntry kScheduleBackTargets[] = {
     {"Canvas/TimeLeapWindow", "Canvas/TimeLeapWindow/BackButton"},
     {"Canvas/TimeLeapWindow/TimeLeapLackPopup",
      "Canvas/TimeLeapWindow/TimeLeapLackPopup/Panel/CloseButton"},
+    {"Canvas/ResumeWindow", "Canvas/ResumeWindow/BackButton"},
+    {"Canvas/ResumePopups/SubmitWarningPopup",
+     "Canvas/ResumePopups/SubmitWarningPopup/Panel/CloseButton"},
+    {"Canvas/ResumePopups/SubmitResumePopup",
+     "Canvas/ResumePopups/SubmitResumePopup/Panel/NoButton"},
+    // Once the résumé is sent, the back key goes on with the popups that tell the outcome.
+    {"Canvas/ResumePopups/SubmitConfirmPopup",
+     "Canvas/ResumePopups/SubmitConfirmPopup/Panel/CloseButton"},
+    {"Canvas/ResumePopups/NoticeContactPopup",
+     "Canvas/ResumePopups/NoticeContactPopup/Panel/CloseButton"},
+    {"Canvas/ResumePopups/NoticeMessagePopup",
+     "Canvas/ResumePopups/NoticeMessagePopup/Panel/ConfirmButton"},
+    {"Canvas/ResumePopups/NoticeScheduleInputPopup",
+     "Canvas/ResumePopups/NoticeScheduleInputPopup/Panel/CloseButton"},
+    {"Canvas/ResumePopups/ResumeTimerPopup",
+     "Canvas/ResumePopups/ResumeTimerPopup/Panel/CloseButton"},
+    {"Canvas/ResumePopups/ResumeTimerNoticePopup",
+     "Canvas/ResumePopups/ResumeTimerNoticePopup/Panel/CloseButton"},
 };
 
 }  // namespace
@@ -129,6 +151,19 @@ void LinkScheduleScene(Scene& scene) {
   timeLeap->dataC = data;
   timeLeap->scheDataC = store;
   timeLeap->scheM = planner;
+  auto* resume = scene.FindComponent<ResumeManager>();
+  resume->scheDataC = store;
+  resume->dataC = data;
+  resume->mainM = mainM;
+  resume->scheM = planner;
+  resume->xmlAlbumData = scene.FindComponent<XmlAlbumData>();
+  resume->liveData = live;
+  for (size_t k = 0; k < resume->storeInputColor.size(); ++k) {
+    resume->storeInputColor[k] = planner->dayByScheduleColor[k];
+  }
+  resume->noticeMessagePopup_Standing->sprites = &mainM->figureSprites;
+  for (CharacterPortrait* portrait : resume->characterImgae)
+    portrait->sprites = &mainM->figureSprites;
   playOut->backMainButton = mainM->mainWindow;
   playOut->speakerLeftImage->sprites = &mainM->figureSprites;
   playOut->speakerRightImage->sprites = &mainM->figureSprites;

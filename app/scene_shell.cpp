@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "schedule/resume_manager.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -128,6 +129,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* main = scene.FindComponent<MainManger>();
   auto* ending = scene.FindComponent<EndingManager>();
   auto* status = scene.FindComponent<StatusDisplayManager>();
+  auto* resume = scene.FindComponent<ResumeManager>();
   run.steps = {
       {Call(data, &DataController::ClearDataControllerData),
        Call(data, &DataController::InitDataControllerData),
@@ -146,6 +148,9 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
       {Call(status, &StatusDisplayManager::ClearStatusDisplay),
        Call(status, &StatusDisplayManager::InitStatusDisplay),
        Call(status, &StatusDisplayManager::ClearStatusDisplay)},
+      // The résumé's wait goes on from run to run; an application being told is the run's.
+      {Call(resume, &ResumeManager::ClearResumeData), Call(resume, &ResumeManager::InitResumeData),
+       Call(resume, &ResumeManager::ClearResumeData)},
       // A run left on its ending comes back to it; a new run or round has none pending.
       {Call(ending, &EndingManager::ClearPendingEnding),
        Call(ending, &EndingManager::ResumePendingEnding),

@@ -5,6 +5,7 @@ class ChangeStausDisplay;
 class GameObject;
 class LogTest;
 class Scene;
+class ResumeManager;
 class ScheduleDoingManager;
 class ScheduleManager;
 class StatusDisplayManager;
@@ -26,5 +27,8 @@ void BuildSkipTimerView(Scene& scene, GameObject* window, ScheduleDoingManager& 
 void BuildStatusDisplayView(Scene& scene, GameObject* canvas, StatusDisplayManager& manager);
 // "Canvas/TimeLeapWindow", opened by the planner's time-leap button.
 void BuildTimeLeapView(Scene& scene, GameObject* canvas, TimeLeap& timeLeap);
+// "Canvas/ResumeWindow" and "Canvas/ResumePopups", the timer buttons of the main screen and the
+// planner, and their résumé buttons bound to the window.
+void BuildResumeView(Scene& scene, GameObject* canvas, ResumeManager& manager);
 // "Canvas/LogPanel": the log board, above every window that writes to it.
 void BuildLogBoardView(Scene& scene, GameObject* canvas, LogTest& log);

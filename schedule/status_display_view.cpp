@@ -76,12 +76,6 @@ void BuildSettlementWindow(Scene& scene, GameObject* canvas, StatusDisplayManage
   m.closeButton_Caculate->onClick.AddListener([&m] { m.CloseResultStatsuWindow(); });
 }
 
-void BindStatusButton(Scene& scene, const char* path, StatusDisplayManager& m) {
-  if (GameObject* button = scene.Find(path)) {
-    button->GetComponent<Button>()->onClick.AddListener([&m] { m.OpenDisplayStatusWindow(); });
-  }
-}
-
 }  // namespace
 
 void BuildStatusDisplayView(Scene& scene, GameObject* canvas, StatusDisplayManager& m) {
@@ -89,6 +83,8 @@ void BuildStatusDisplayView(Scene& scene, GameObject* canvas, StatusDisplayManag
   m.statBerSprite_decrease = "statBer_decrease";
   BuildStatusWindow(scene, canvas, m);
   BuildSettlementWindow(scene, canvas, m);
-  BindStatusButton(scene, "Canvas/MainWindow/StatusButton", m);
-  BindStatusButton(scene, "Canvas/ScheduleInputWindow/StatusButton", m);
+  for (const char* path :
+       {"Canvas/MainWindow/StatusButton", "Canvas/ScheduleInputWindow/StatusButton"}) {
+    BindButton(scene, path, [&m] { m.OpenDisplayStatusWindow(); });
+  }
 }

@@ -125,20 +125,15 @@ void BuildConfirm(Scene& scene, GameObject* window, TimeLeap& t) {
 }  // namespace
 
 void BuildTimeLeapView(Scene& scene, GameObject* canvas, TimeLeap& t) {
-  GameObject* window =
-      Panel(scene, canvas, "TimeLeapWindow", RectTransform::Stretch(), kCream, 0)->gameObject;
+  const TitledWindow titled = BuildTitledWindow(scene, canvas, "TimeLeapWindow", "타임리프");
+  GameObject* window = titled.window;
   t.timeleapPopup = window;
-  Label(scene, window, "Title", Px(160, 30, 400, 70), "타임리프", kTitleSize)->bold = true;
-  t.backButton_Timeleap = TextButton(scene, window, "BackButton",
-                                     Px(kWidth - kMargin - 110, 30, 110, 62), "닫기", false);
+  t.backButton_Timeleap = titled.backButton;
   t.backButton_Timeleap->onClick.AddListener([&t] { t.CloseTimeleapWindow(); });
   BuildPendulum(scene, window, t);
   BuildCount(scene, window, t);
   BuildPreview(scene, window, t);
   BuildConfirm(scene, window, t);
   t.timeleapLackPopup = BuildClosingMessage(scene, window, {.name = "TimeLeapLackPopup"}).popup;
-  window->SetActive(false);
-  if (GameObject* button = scene.Find("Canvas/ScheduleInputWindow/TimeLeapButton")) {
-    button->GetComponent<Button>()->onClick.AddListener([&t] { t.InitDisplayCount(); });
-  }
+  BindButton(scene, "Canvas/ScheduleInputWindow/TimeLeapButton", [&t] { t.InitDisplayCount(); });
 }
