@@ -54,7 +54,8 @@ void ScheduleDoingManager::Start() {
 
 bool ScheduleDoingManager::AcceptsAdvance() const {
   return scheduleDoingPanel->activeInHierarchy() && !busy() && !fadeM->IsShowing() &&
-         !statusDisplay->BarsMoving();
+         !statusDisplay->BarsMoving() && !buySkipPopup->activeSelf() &&
+         !buySkipNoticePopup->activeSelf();
 }
 
 void ScheduleDoingManager::OnClickNextDialouge() {

@@ -117,8 +117,9 @@ class ScheduleDoingManager : public Component {
   void SetDisplay();
   // The button's handler: ignored while a part change or an event is under way.
   void OnClickNextDialouge();
-  // Whether a tap or a quick-mode tick may advance the play-out now: its window shows and no
-  // fade, part change, event or date, nor the stat popup's moving bars, is under way.
+  // Whether a tap or a quick-mode tick may advance the play-out now: its window shows, no fade,
+  // part change, event or date is under way, the stat popup's bars have stopped and the skip
+  // timer's popups are closed.
   bool AcceptsAdvance() const;
   void InitScheduleDoingManagerData();
   // The main screen's schedule button while a part is under way.

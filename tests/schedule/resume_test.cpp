@@ -355,6 +355,7 @@ TEST(Resume, AHireGoesIntoTheRightWeek) {
     EXPECT_TRUE(shiftsPlanned(d));
     EXPECT_EQ(d.Text("Canvas/ScheduleInputWindow/InputSchedule_weekday/Slot1/Label"),
               "행복가득 꽃집");
+    EXPECT_TRUE(d.Screenshot(Shot("planner-hired")));
   }
   {
     SCOPED_TRACE("weekend planning");
@@ -426,6 +427,18 @@ TEST(Resume, ASentResumeOutlastsAKill) {
   EXPECT_EQ(Planner(d).slots[6].code, "sto1_flo");
   EXPECT_EQ(Planner(d).slots[10].code, "sto1_flo");
 }
+
+#ifndef NDEBUG
+TEST(Resume, TheDevelopersButtonGivesAResumeAndEndsTheWait) {
+  GameDriver d;
+  MainScreen(d);
+  OpenWindow(d);
+  Send(d, 0);
+  Resume(d).AddResumeCheat();
+  EXPECT_EQ(Data(d).GetResume(), 1);
+  EXPECT_FALSE(Resume(d).Waiting());
+}
+#endif
 
 TEST(Resume, TheApplicationWindow) {
   GameDriver d;

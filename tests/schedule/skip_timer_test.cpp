@@ -114,6 +114,7 @@ TEST(SkipTimer, TheVideoOfferGivesNothingYetAndItsGrantNeverShortensTheTimer) {
   RunWithCash(d, 300);
   StartTenHomeRests(d);
   ASSERT_TRUE(d.Tap(kOffer));
+  EXPECT_TRUE(d.Screenshot(Shot("skip-offer")));
   ASSERT_TRUE(d.Tap(kWatch));
   EXPECT_EQ(Notice(d), "지금은 볼 수 있는 광고가 없어요.");
   EXPECT_FALSE(PlayOut(d).SkipTimerRunning());
@@ -141,6 +142,7 @@ TEST(SkipTimer, TheButtonCountsDownAndTheEndStopsQuickModeAndHidesTheButton) {
   EXPECT_EQ(d.Text(std::string(kTimer) + "/Time"), "19:05");
   ASSERT_TRUE(d.Tap(kTimer));
   ASSERT_TRUE(PlayOut(d).skipMode);
+  EXPECT_TRUE(d.Screenshot(Shot("play-out-quick-mode")));
   d.platform().clock.Advance(minutes(19) + seconds(5));
   d.RunSeconds(1.05);
   EXPECT_FALSE(PlayOut(d).skipMode);
@@ -323,6 +325,24 @@ TEST(QuickMode, SwitchedOffItAdvancesNothingMore) {
   const int step = PlayOut(d).cnt_dia;
   d.RunSeconds(1);
   EXPECT_EQ(std::pair(PlayOut(d).currentSche, PlayOut(d).cnt_dia), std::pair(slot, step));
+}
+
+// While the offer is read, quick mode waits; it goes on once the popup is closed.
+TEST(QuickMode, WaitsWhileItsOfferIsOpen) {
+  GameDriver d;
+  RunWithCash(d, 300);
+  StartTenHomeRests(d);
+  Buy(d);
+  CloseNotice(d);
+  ASSERT_TRUE(d.Tap(kTimer));
+  ASSERT_TRUE(d.Tap(kOffer));
+  const int slot = PlayOut(d).currentSche;
+  const int step = PlayOut(d).cnt_dia;
+  d.RunSeconds(1);
+  EXPECT_EQ(std::pair(PlayOut(d).currentSche, PlayOut(d).cnt_dia), std::pair(slot, step));
+  ASSERT_TRUE(d.Tap("Canvas/ScheduleDoingWindow/BuySkipPopup/Panel/CloseButton"));
+  d.RunSeconds(1);
+  EXPECT_GT(3 * PlayOut(d).currentSche + PlayOut(d).cnt_dia, 3 * slot + step);
 }
 
 }  // namespace
