@@ -37,7 +37,10 @@ ChangeStausDisplay::Layout ChangeStausDisplay::LayoutFor(int rows) {
 }
 
 void ChangeStausDisplay::DisplayStatusOn(std::string_view scheCode, int _eduBigSuccess) {
-  const ScheduleMenuData* row = scheDataC->MenuRowByCode(scheCode);
+  // A code the menu does not hold (any such text reads as index 0) opens nothing.
+  const int index = schedule::ActivityIndex(scheCode);
+  const ScheduleMenuData* row =
+      schedule::ActivityCode(index) == scheCode ? scheDataC->MenuRow(index) : nullptr;
   if (row == nullptr) return;
   StopRoutine(animation_);
   checkCount = 0;
