@@ -5,15 +5,27 @@
 #include "app/scene_parts.h"
 #include "online/achievement_board.h"
 #include "online/achievement_table.h"
+#include "online/back_end_authentication.h"
+#include "online/back_end_coupon.h"
+#include "online/back_end_event.h"
 #include "online/back_end_federation_auth.h"
+#include "online/back_end_game_info.h"
 #include "online/back_end_game_info_test.h"
+#include "online/back_end_get_user_info.h"
 #include "online/back_end_initialize.h"
+#include "online/back_end_nickname.h"
 #include "online/back_end_notice.h"
+#include "online/back_end_password_update.h"
+#include "online/back_end_push_notice.h"
+#include "online/back_end_token.h"
+#include "online/developer_test_view.h"
 #include "online/google_manager.h"
 #include "online/online_services.h"
 #include "online/online_views.h"
+#include "online/stand_in_content.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "shell/option_manager.h"
 
 namespace {
 
@@ -22,10 +34,36 @@ namespace {
 constexpr BackTargetEntry kOnlineBackTargets[] = {
     {"Canvas/AchievementBoard", "Canvas/AchievementBoard/Panel/CloseButton"},
     {"Canvas/TmpNoticePop", nullptr},
+    {"Canvas/NoticePop", "Canvas/NoticePop/CloseButton"},
+    {"Canvas/EventPop", "Canvas/EventPop/CloseButton"},
+#ifndef NDEBUG
+    {"Canvas/DeveloperTestWindow", "Canvas/DeveloperTestWindow/Panel/CloseButton"},
+#endif
 };
 
-// The private tables the backend serves this game.
-const std::vector<std::string> kBackendTables = {"CashTable"};
+// The developer test screen's settings: the file with the demo account (in the data folder,
+// never packaged), and the settings keys of the rows the table tests delete and read by player.
+#ifndef NDEBUG
+constexpr const char* kDeveloperSettingsFile = "developer.json";
+constexpr const char* kDeleteKeyKey = "DeveloperDeleteRowKey";
+constexpr const char* kGamerKeyKey = "DeveloperGamerIndate";
+#endif
+
+// The tables the backend serves this game: the cloud row, and the tables the developer test
+// screen writes (the older cash layout keeps a table of its own, away from the live row).
+const std::vector<BackendTable> kBackendTables = {
+    {"CashTable", false},   {"CashTableOld", false}, {"ScheduleTable", false},
+    {"StatusTable", false}, {"custom", true},
+};
+
+// The image host of the local stand-ins: it serves the packaged sprites by file name, so the
+// stand-in's notices and events name their pictures "notice_welcome.svg" and the like.
+constexpr const char* kStandInImageHost = "http://images.petaldays.invalid/";
+// Settings keys: the image host that notice and event pictures are downloaded from (the
+// stand-in's by default), and the notice the single-notice look-up asks for.
+constexpr const char* kImageHostKey = "BackendImageHost";
+constexpr const char* kNoticeKeyKey = "BackendNoticeKey";
+constexpr const char* kDefaultNoticeKey = "2026-03-01T10:00:00.000000Z";
 
 std::vector<AchievementDefinition> AchievementDefinitions() {
   std::vector<AchievementDefinition> definitions;
@@ -38,13 +76,16 @@ std::vector<AchievementDefinition> AchievementDefinitions() {
 void BuildServices(Scene& scene, GameObject* managers) {
   ServicePoster post = [&scene](std::function<void()> work) { scene.Post(std::move(work)); };
   Platform& platform = scene.platform();
-  auto backend = std::make_unique<LocalBackend>(platform.dataFolder, post, kBackendTables);
+  auto backend =
+      std::make_unique<LocalBackend>(platform.dataFolder, post, kBackendTables, StandInContent());
   backend->onSetAside = [&platform](const std::filesystem::path& p) { platform.NoteSetAside(p); };
   auto games = std::make_unique<LocalGamesService>(platform.dataFolder, post, platform.clock,
                                                    AchievementDefinitions());
   if (auto aside = games->StoreSetAside()) platform.NoteSetAside(*aside);
+  auto downloads = std::make_unique<Downloads>(
+      post, LocalImageHost{kStandInImageHost, platform.resources.root() / "sprites"});
   scene.Create("OnlineServices", managers)
-      ->AddComponent<OnlineServices>(std::move(backend), std::move(games));
+      ->AddComponent<OnlineServices>(std::move(backend), std::move(games), std::move(downloads));
 }
 
 }  // namespace
@@ -58,13 +99,51 @@ void BuildOnlineScene(Scene& scene) {
   GameObject* initialize = scene.Create("BackEndInitialize", managers);
   initialize->AddComponent<BackEndInitialize>();
   initialize->AddComponent<BackEndNotice>();
+  auto* event = AddManager<BackEndEvent>(scene, "BackEndEvent");
+  AddManager<BackEndCoupon>(scene, "BackEndCoupon");
   AddManager<BackEndGameInfoTest>(scene, "BackEndGameInfoTest");
   AddManager<BackEndFederationAuth>(scene, "BackEndFederationAuth");
   AddManager<GoogleManager>(scene, "GoogleManager");
   AddManager<AchievementBoard>(scene, "AchievementBoard");
   BuildAchievementBoardView(scene, canvas);
   BuildTempNoticeView(scene, canvas);
+  BuildNoticeView(scene, canvas, *initialize->GetComponent<BackEndNotice>());
+  BuildEventView(scene, canvas, *event);
+#ifndef NDEBUG
+  AddManager<BackEndAuthentication>(scene, "BackEndAuthentication");
+  AddManager<BackEndGetUserInfo>(scene, "BackEndGetUserInfo");
+  AddManager<BackEndNickname>(scene, "BackEndNickname");
+  AddManager<BackEndPasswordUpdate>(scene, "BackEndPasswordUpdate");
+  AddManager<BackEndPushNotice>(scene, "BackEndPushNotice");
+  AddManager<BackEndToken>(scene, "BackEndToken");
+  AddManager<BackEndGameInfo>(scene, "BackEndGameInfo");
+  BuildDeveloperTestView(scene, canvas);
+#endif
 }
+
+#ifndef NDEBUG
+namespace {
+
+void LinkDeveloperTests(Scene& scene, BackendClient* backend, BackEndGameInfoTest* gameInfo) {
+  Settings& settings = scene.platform().settings;
+  auto* auth = scene.FindComponent<BackEndAuthentication>();
+  auth->backend = backend;
+  auth->backEndGameInfoTest = gameInfo;
+  auth->developerSettings = scene.platform().dataFolder / kDeveloperSettingsFile;
+  scene.FindComponent<BackEndGetUserInfo>()->backend = backend;
+  scene.FindComponent<BackEndNickname>()->backend = backend;
+  scene.FindComponent<BackEndPasswordUpdate>()->backend = backend;
+  scene.FindComponent<BackEndPushNotice>()->backend = backend;
+  scene.FindComponent<BackEndToken>()->backend = backend;
+  auto* game = scene.FindComponent<BackEndGameInfo>();
+  game->backend = backend;
+  game->rowKeys = gameInfo;
+  game->deleteKey = gameInfo->deleteKey = settings.GetString(kDeleteKeyKey);
+  game->gamerIndateKey = settings.GetString(kGamerKeyKey);
+}
+
+}  // namespace
+#endif
 
 void LinkOnlineScene(Scene& scene) {
   auto* services = scene.FindComponent<OnlineServices>();
@@ -73,9 +152,23 @@ void LinkOnlineScene(Scene& scene) {
   auto* gameInfo = scene.FindComponent<BackEndGameInfoTest>();
   gameInfo->backend = backend;
   scene.FindComponent<BackEndInitialize>()->backend = backend;
+  Settings& settings = scene.platform().settings;
+  const std::string imageHost = settings.GetString(kImageHostKey, kStandInImageHost);
   auto* notice = scene.FindComponent<BackEndNotice>();
   notice->backend = backend;
+  notice->downloads = &services->downloads();
   notice->tmpNoticePop = scene.Find("Canvas/TmpNoticePop");
+  notice->noticePop = scene.Find("Canvas/NoticePop");
+  notice->imageHost = imageHost;
+  notice->noticeKey = settings.GetString(kNoticeKeyKey, kDefaultNoticeKey);
+  auto* event = scene.FindComponent<BackEndEvent>();
+  event->backend = backend;
+  event->downloads = &services->downloads();
+  event->eventPop = scene.Find("Canvas/EventPop");
+  event->imageHost = imageHost;
+  auto* coupon = scene.FindComponent<BackEndCoupon>();
+  coupon->backend = backend;
+  coupon->couponNum = scene.FindComponent<OptionManager>()->couponField;
   auto* auth = scene.FindComponent<BackEndFederationAuth>();
   auth->backend = backend;
   auth->games = games;
@@ -84,5 +177,8 @@ void LinkOnlineScene(Scene& scene) {
   auto* board = scene.FindComponent<AchievementBoard>();
   board->window = scene.Find("Canvas/AchievementBoard");
   games->showBoard = [board](const std::vector<AchievementState>& states) { board->Show(states); };
+#ifndef NDEBUG
+  LinkDeveloperTests(scene, backend, gameInfo);
+#endif
   NameBackTargets(scene, kOnlineBackTargets);
 }

@@ -12,6 +12,8 @@ void BuildScheduleScene(Scene& scene);
 // What stands over the play-out and the event window: the dialogue log board.
 void BuildScheduleBoards(Scene& scene);
 void BuildStoryScene(Scene& scene);
+// The phone, a part of the story subsystem: built and linked by the story's builder and linker.
+void BuildPhoneScene(Scene& scene);
 void BuildItemsScene(Scene& scene);
 void BuildOnlineScene(Scene& scene);
 // What stands over every window but the fade: the notice of a save that failed.
@@ -21,6 +23,7 @@ void LinkStateScene(Scene& scene);
 void LinkShellScene(Scene& scene);
 void LinkScheduleScene(Scene& scene);
 void LinkStoryScene(Scene& scene);
+void LinkPhoneScene(Scene& scene);
 void LinkItemsScene(Scene& scene);
 void LinkOnlineScene(Scene& scene);
 

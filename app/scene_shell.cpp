@@ -2,6 +2,9 @@
 #include <array>
 
 #include "app/scene_parts.h"
+#include "online/back_end_coupon.h"
+#include "online/back_end_event.h"
+#include "online/back_end_notice.h"
 #include "online/google_manager.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
@@ -29,6 +32,7 @@
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
 namespace {
@@ -98,6 +102,12 @@ void LinkOption(Scene& scene, OptionManager& o) {
   o.fadeM = scene.FindComponent<FadeManager>();
   o.titleM = scene.FindComponent<TitleManager>();
   o.mainM->optionButton_Main->onClick.AddListener([&o] { o.OnClickOpenOptionWindow(); });
+  o.couponM = scene.FindComponent<BackEndCoupon>();
+  o.noticeM = scene.FindComponent<BackEndNotice>();
+  o.eventM = scene.FindComponent<BackEndEvent>();
+#ifndef NDEBUG
+  o.developerTestWindow = scene.Find("Canvas/DeveloperTestWindow");
+#endif
 }
 
 void LinkEnding(Scene& scene, EndingManager& e) {
@@ -127,6 +137,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* planner = scene.FindComponent<ScheduleManager>();
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
   auto* main = scene.FindComponent<MainManger>();
+  auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
   auto* status = scene.FindComponent<StatusDisplayManager>();
   auto* resume = scene.FindComponent<ResumeManager>();
@@ -144,6 +155,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
        Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
        {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
+      {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
       // The settlement a week end left open comes back.
       {Call(status, &StatusDisplayManager::ClearStatusDisplay),
        Call(status, &StatusDisplayManager::InitStatusDisplay),
@@ -203,7 +215,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
      "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
     {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
     {"Canvas/MainWindow/CouponPreparePopup",
-     "Canvas/MainWindow/CouponPreparePopup/Panel/CloseButton"},
+     "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
     {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
     {"Canvas/OpeningWindow", nullptr},
     {"Canvas/NameInputWindow", nullptr},

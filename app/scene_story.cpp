@@ -6,7 +6,10 @@
 #include "state/xml_event_dialouge_data.h"
 #include "story/event_manager.h"
 
-void BuildStoryScene(Scene& scene) { AddManager<EventManager>(scene, "EventManager"); }
+void BuildStoryScene(Scene& scene) {
+  AddManager<EventManager>(scene, "EventManager");
+  BuildPhoneScene(scene);
+}
 
 void LinkStoryScene(Scene& scene) {
   auto* events = scene.FindComponent<EventManager>();
@@ -14,4 +17,5 @@ void LinkStoryScene(Scene& scene) {
   scene.FindComponent<ScheduleDoingManager>()->eventM = events;
   scene.FindComponent<ScheduleManager>()->eventM = events;
   scene.FindComponent<MainManger>()->eventM = events;
+  LinkPhoneScene(scene);
 }

@@ -1,7 +1,10 @@
 // BackEndFederationAuth: logins at start-up. No token, secret or identity ever reaches the log.
 #include "online/back_end_federation_auth.h"
 
+#include <array>
+
 #include "online/back_end_game_info_test.h"
+#include "online/backend_reply_log.h"
 #include "platform/links.h"
 #include "platform/log.h"
 #include "platform/services/backend_client.h"
@@ -92,3 +95,46 @@ void BackEndFederationAuth::DeclareLinks(LinkList& links) const {
   links.Required(
       {{"backend", backend}, {"games", games}, {"backEndGameInfoTest", backEndGameInfoTest}});
 }
+
+#ifndef NDEBUG
+
+namespace {
+
+constexpr const char* kCommonTypo = "서버 공통 애러 발생";
+constexpr std::array kEmailFailures{
+    backend_log::FailureText{"404", "federationId not found, federationId을(를) 찾을 수 없습니다."},
+};
+constexpr std::array kChangeFailures{
+    backend_log::FailureText{"400",
+                             "이미 ChangeCustomToFederation 완료 되었는데 다시 시도한 경우",
+                             {},
+                             "BadParameterException"},
+    backend_log::FailureText{
+        "400", "customLogin 하지 않은 상황에서 시도한 경우", {}, "UndefinedParameterException"},
+    backend_log::FailureText{"400", ""},
+    backend_log::FailureText{"409", "Duplicated federationId, 중복된 federationId 입니다"},
+};
+
+}  // namespace
+
+void BackEndFederationAuth::OnClickUpdateEmail() {
+  if (backend == nullptr) return;
+  backend_log::LogReply(
+      backend->UpdateFederationEmail(GetTokens(), FederationType::GooglePlayGames),
+      {"이메일 주소 저장 완료", kEmailFailures, kCommonTypo});
+}
+
+void BackEndFederationAuth::OnClickCheckUserAuthenticate() {
+  if (backend == nullptr) return;
+  BackendReply reply = backend->CheckUserInBackend(GetTokens(), FederationType::GooglePlayGames);
+  Log::Info(reply.statusCode == "200" ? "가입 중인 계정입니다." : "가입된 계정이 아닙니다.");
+}
+
+void BackEndFederationAuth::OnClickChangeCustomToFederation() {
+  if (backend == nullptr) return;
+  backend_log::LogReply(
+      backend->ChangeCustomToFederation(GetTokens(), FederationType::GooglePlayGames),
+      {"페더레이션 계정으로 변경 완료", kChangeFailures, kCommonTypo});
+}
+
+#endif  // NDEBUG

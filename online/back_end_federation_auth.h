@@ -28,6 +28,13 @@ class BackEndFederationAuth : public Component {
   // Logs in to the backend with the games service's identity token.
   void OnClickGPGSLogin();
 
+#ifndef NDEBUG
+  // Developer test handlers of the federation account (the developer test screen).
+  void OnClickUpdateEmail();
+  void OnClickCheckUserAuthenticate();
+  void OnClickChangeCustomToFederation();
+#endif
+
  private:
   void SetUpGamesService();
   void OnSignIn(bool success);

@@ -8,9 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/backend_reply_log.h"
 #include "platform/formats.h"
 #include "platform/links.h"
 #include "platform/log.h"
+
+using namespace backend_log;
 
 namespace {
 
@@ -21,82 +24,16 @@ constexpr const char* kHint = "Hint";
 constexpr const char* kRoomExtend = "RoomExtend";
 constexpr const char* kRowKey = "inDate";
 
-struct StatusText {
-  std::string_view status;
-  std::string_view text;
-};
-
-constexpr std::array kInsertFailures{
-    StatusText{"404", "존재하지 않는 tableName인 경우"},
-    StatusText{"412", "비활성화 된 tableName인 경우"},
-    StatusText{"413", "하나의 row( column들의 집합 )이 400KB를 넘는 경우"},
-};
-
-constexpr std::array kUpdateFailures{
-    StatusText{"405", "param에 partition, gamer_id, inDate, updatedAt 네가지 필드가 있는 경우"},
-    StatusText{"403", "퍼블릭테이블의 타인정보를 수정하고자 하였을 경우"},
-    StatusText{"404", "존재하지 않는 tableName인 경우"},
-    StatusText{"412", "비활성화 된 tableName인 경우"},
-    StatusText{"413", "하나의 row( column들의 집합 )이 400KB를 넘는 경우"},
-};
-
-// A read failure is told apart by status code and by what its message contains, in this order.
-struct ReadFailure {
-  std::string_view status;
-  std::string_view messagePart;  // empty: any message
-  std::string_view text;
-};
-
-constexpr std::array kReadFailures{
-    ReadFailure{"404", "gamer not found", "gamerIndate가 존재하지 gamer의 indate인 경우"},
-    ReadFailure{"404", "table not found", "존재하지 않는 테이블"},
-    ReadFailure{"400", "bad limit", "limit 값이 100이상인 경우"},
-    ReadFailure{"400", "bad table", "요청한 코드와 테이블의 공개여부가 맞지 않습니다."},
-    ReadFailure{"412", "", "비활성화된 테이블입니다."},
-};
-
-constexpr const char* kCommonError = "서버 공통 에러 발생: ";
 constexpr const char* kNotLoaded = "클라우드 행을 아직 불러오지 않아 저장하지 않습니다.";
 constexpr const char* kNoRowKey = "클라우드 행에 inDate가 없어 다시 읽습니다.";
 constexpr const char* kChangeWaits = "클라우드 행에 inDate가 없어 변경을 다음 읽기까지 보류합니다.";
-
-// The text a failed call is logged with: its status code's text, else the service's message.
-std::string FailureText(std::span<const StatusText> table, const BackendReply& reply) {
-  for (const StatusText& entry : table) {
-    if (entry.status == reply.statusCode) return std::string(entry.text);
-  }
-  return kCommonError + reply.message;
-}
-
-// The value of a member is a container whose first element holds it ({"N": "5"} or ["5"]).
-std::optional<std::string> FirstElementText(const nlohmann::json& row, const char* member) {
-  if (!row.is_object() || !row.contains(member)) return std::nullopt;
-  const nlohmann::json& container = row[member];
-  if (!container.is_structured() || container.empty()) return std::nullopt;
-  const nlohmann::json& first = container.is_object() ? container.begin().value() : container[0];
-  if (first.is_string()) return first.get<std::string>();
-  if (first.is_number_integer()) return first.dump();
-  return std::nullopt;
-}
 
 std::optional<int> ColumnValue(const nlohmann::json& row, const char* column) {
   auto text = FirstElementText(row, column);
   return text ? ParseInt(*text) : std::nullopt;
 }
 
-// The single-row form: "row" holds the row itself, or a list whose first element it is.
-const nlohmann::json* SingleRow(const nlohmann::json& body) {
-  if (!body.contains("row")) return nullptr;
-  const nlohmann::json& row = body["row"];
-  if (row.is_array()) return row.empty() ? nullptr : &row[0];
-  return row.is_object() ? &row : nullptr;
-}
-
-bool HasRow(const nlohmann::json& body) {
-  if (!body.is_object()) return false;
-  if (body.contains("rows")) return body["rows"].is_array() && !body["rows"].empty();
-  return SingleRow(body) != nullptr;
-}
+bool HasRow(const nlohmann::json& body) { return FirstRow(body) != nullptr; }
 
 std::string KeysText(const nlohmann::json& body) {
   std::string keys;
@@ -115,6 +52,13 @@ void BackEndGameInfoTest::SetAndPush(int& field, int value) {
   }
   field = value;
   OnClickGameInfoUpdate_Cash();
+}
+
+void BackEndGameInfoTest::OnLoginChanged() {
+  if (!rowLoaded_) return;
+  Log::Warn("로그인이 바뀌어 클라우드 행을 다시 불러올 때까지 저장하지 않습니다.");
+  rowLoaded_ = false;
+  dirty_ = false;
 }
 
 void BackEndGameInfoTest::SetPlayerCash(int _newNum) { SetAndPush(player_Cash, _newNum); }
@@ -153,7 +97,7 @@ bool BackEndGameInfoTest::GetGameInfo_Cash(const nlohmann::json* returnData) {
     for (const nlohmann::json& row : (*returnData)["rows"]) loaded = GetData_Cash(row);
     return loaded;
   }
-  const nlohmann::json* row = SingleRow(*returnData);
+  const nlohmann::json* row = FirstRow(*returnData);
   return row != nullptr && GetData_Cash(*row);
 }
 
@@ -188,12 +132,8 @@ void BackEndGameInfoTest::ZeroMirror() {
 
 bool BackEndGameInfoTest::InsertRow(const BackendParams& params) {
   BackendReply reply = backend->Insert(kTable, params);
-  if (reply.success) {
-    Log::Infof("indate : {}", reply.inDate);
-    return true;
-  }
-  Log::Warn(FailureText(kInsertFailures, reply));
-  return false;
+  LogInsert(reply);
+  return reply.success;
 }
 
 void BackEndGameInfoTest::OnClickInsertData_Cash() {
@@ -237,11 +177,7 @@ void BackEndGameInfoTest::OnClickGameInfoUpdate_Cash() {
   }
   BackendReply reply = backend->Update(kTable, row.key, params);
   dirty_ = !reply.success;
-  if (reply.success) {
-    Log::Info("수정 완료");
-  } else {
-    Log::Warn(FailureText(kUpdateFailures, reply));
-  }
+  LogUpdate(reply);
 }
 
 std::string BackEndGameInfoTest::GetPrivateContentsIndate(const std::string& _tableName) {
@@ -262,25 +198,11 @@ BackEndGameInfoTest::RowLookup BackEndGameInfoTest::FindRow(const std::string& t
   Log::Info("데이터가 존재합니다.");
   const nlohmann::json& body = reply.json;
   if (!HasRow(body)) return {true, false, ""};
-  const nlohmann::json* last = body.contains("rows") ? &body["rows"].back() : SingleRow(body);
+  const nlohmann::json* last = body.contains("rows") ? &body["rows"].back() : FirstRow(body);
   return {true, true, FirstElementText(*last, kRowKey).value_or("")};
 }
 
-void BackEndGameInfoTest::CheckError(const BackendReply& reply) {
-  for (const ReadFailure& failure : kReadFailures) {
-    if (failure.status != reply.statusCode) continue;
-    if (failure.messagePart.empty() ||
-        reply.message.find(failure.messagePart) != std::string::npos) {
-      return Log::Warn(failure.text);
-    }
-  }
-  // A 404 or 400 with neither known message is not one the game can name.
-  if (reply.statusCode == "404" || reply.statusCode == "400") {
-    Log::Warnf("클라우드 행 읽기 실패 ({})", reply.statusCode);
-    return;
-  }
-  Log::Warn(kCommonError + reply.message);
-}
+void BackEndGameInfoTest::CheckError(const BackendReply& reply) { backend_log::CheckError(reply); }
 
 void BackEndGameInfoTest::DeclareLinks(LinkList& links) const {
   links.Required({{"backend", backend}});

@@ -9,6 +9,8 @@
 
 #include "platform/object.h"
 #include "platform/services/backend_client.h"
+#include "state/xml_player_schedule_data.h"
+#include "state/xml_player_status_data.h"
 
 // The mirror is the only owner of the four paid values. Until a load has succeeded the row is
 // not known, so nothing is pushed: a push then would overwrite the stored row with zeros.
@@ -39,6 +41,9 @@ class BackEndGameInfoTest : public Component {
 
   // Whether a load has succeeded in this run: paid actions wait for it.
   bool IsRowLoaded() const { return rowLoaded_; }
+  // Someone else may be logged in now (a developer test handler changed the login): the row
+  // loaded before is not this login's, so nothing is pushed until the next load.
+  void OnLoginChanged();
 
   void OnClickInsertData_Cash();
   // Take the row out of a read body into the mirror: false when there was no whole row.
@@ -48,7 +53,41 @@ class BackEndGameInfoTest : public Component {
   std::string GetPrivateContentsIndate(const std::string& _tableName);
   void CheckError(const BackendReply& reply);
 
+#ifndef NDEBUG
+  // Developer test operations on the run's tables "ScheduleTable" and "StatusTable" and on the
+  // older cash layout. None of them reads into or writes from the mirror above.
+  std::vector<PlayerScheduleData> scheduleListByWeek;  // the last schedule row read, or to write
+  std::vector<PlayerStatuseData> statusListByWeek;     // the last status row read, or to write
+
+  void OnClickPublicContentsh(const std::string& _tableName);
+  void OnClickPrivateContents(const std::string& _tableName);
+  void OnClickPrivateContents_Schedule();
+  std::vector<PlayerScheduleData> GetkPrivateContents_Schedule();
+  void GetGameInfo_Schedule(const nlohmann::json* returnData);
+  void GetData_Schedule(const nlohmann::json& data);
+  void OnClickInsertData_Schedule();
+  void OnClickInsertData_Schedule_Test();
+  void OnClickGameInfoUpdate_Schedule();
+  void GameInfoUpdate_Schedule(const std::vector<PlayerScheduleData>& newScheData);
+  void OnClickPrivateContents_Status();
+  std::vector<PlayerStatuseData> GetkPrivateContents_Status();
+  void GetGameInfo_Status(const nlohmann::json* returnData);
+  void GetData_Status(const nlohmann::json& data);
+  void OnClickInsertData_Status();
+  void OnClickGameInfoUpdate_Status();
+  void GameInfoUpdate_Status(const std::vector<PlayerStatuseData>& newStatusData);
+  void OnClickInsertData(const std::string& _insertTableName);
+  void OnClickGameInfoUpdate();
+  void OnClickGameInfoDelete();
+  // A setting of the scene: the row of "custom" the delete handler names.
+  std::string deleteKey;
+#endif
+
  private:
+#ifndef NDEBUG
+  bool ReadWeeks(const char* table, const char* column);
+  void UpdateWeeks(const char* table, const char* column, nlohmann::json weeks);
+#endif
   void SetAndPush(int& field, int value);
   // What a read of the player's rows found: whether it worked, whether she has a row, and the
   // key of her last row ("" when that row carries none).

@@ -5,12 +5,26 @@
 #include <vector>
 
 #include "online/achievement_table.h"
+#include "platform/object.h"
 
+class BackEndEvent;
+class BackEndNotice;
 class GameObject;
 class Scene;
 
 // "TmpNoticePop": a hidden modal popup with the children "content" (a label) and "Button".
 GameObject* BuildTempNoticeView(Scene& scene, GameObject* canvas);
+// "NoticePop": a hidden modal popup with the children "title", "content", "postingDateText"
+// (labels), "Button" (the link button with its label), "Image" (the notice's picture, hidden
+// until it comes) and "CloseButton".
+GameObject* BuildNoticeView(Scene& scene, GameObject* canvas, BackEndNotice& notice);
+// "EventPop": a hidden modal popup with "PopUpImageObject" (its "Image" a button that opens the
+// content page), "ContentObject" ("Image", "Title", "Content", "StartDate", "EndDate") and
+// "CloseButton".
+GameObject* BuildEventView(Scene& scene, GameObject* canvas, BackEndEvent& event);
+// A blush list "List" placed by `rect` under `parent` that scrolls its rows: returns its
+// "Content", where rows of a fixed height go, one under the other.
+GameObject* ScrollingList(Scene& scene, GameObject* parent, RectTransform rect, float spacing);
 // "AchievementBoard": a hidden window listing every achievement, one row each.
 GameObject* BuildAchievementBoardView(Scene& scene, GameObject* canvas);
 

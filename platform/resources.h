@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/error.h"
+#include "platform/pictures.h"
 
 class Resources {
  public:
@@ -21,6 +22,9 @@ class Resources {
   std::optional<std::filesystem::path> SpritePath(std::string_view name) const;
   // root/sounds/NAME.wav, else NAME.ogg, if present.
   std::optional<std::filesystem::path> SoundPath(std::string_view name) const;
+
+  // Pictures made while the game runs; a sprite name found here draws that picture.
+  Pictures pictures;
 
  private:
   std::filesystem::path root_;

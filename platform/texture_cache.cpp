@@ -37,6 +37,7 @@ SDL_Texture* TextureCache::FromSurface(SDL_Surface* surface, int& w, int& h) {
 
 const CachedTexture& TextureCache::Sprite(std::string_view name) {
   std::string key(name);
+  if (auto picture = resources_.pictures.Find(name)) return Picture(std::move(key), *picture);
   if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
   CachedTexture entry;
   if (auto path = resources_.SpritePath(name)) {
@@ -47,6 +48,22 @@ const CachedTexture& TextureCache::Sprite(std::string_view name) {
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
   }
   return sprites_.emplace(std::move(key), entry).first->second;
+}
+
+// A run-time picture is made a texture again whenever its name got a new one.
+const CachedTexture& TextureCache::Picture(std::string key, const Pictures::Entry& picture) {
+  CachedTexture& entry = sprites_[key];
+  if (entry.pictureVersion == picture.version) return entry;
+  if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+  entry.texture = SDL_CreateTextureFromSurface(renderer_, picture.surface);
+  entry.w = picture.surface->w;
+  entry.h = picture.surface->h;
+  entry.pictureVersion = picture.version;
+  if (entry.texture != nullptr) {
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+  }
+  return entry;
 }
 
 const CachedTexture& TextureCache::TextRun(std::string_view font, int pixelSize, bool bold,

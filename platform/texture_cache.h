@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/pictures.h"
+
 class Resources;
 class TextEngine;
 
@@ -17,6 +19,7 @@ struct CachedTexture {
   int w = 0;
   int h = 0;
   int64_t lastUsed = 0;
+  uint64_t pictureVersion = 0;  // of a run-time picture: 0 for a packaged sprite
 };
 
 class TextureCache {
@@ -38,6 +41,7 @@ class TextureCache {
 
  private:
   SDL_Texture* FromSurface(SDL_Surface* surface, int& w, int& h);
+  const CachedTexture& Picture(std::string key, const Pictures::Entry& picture);
 
   SDL_Renderer* renderer_;
   const Resources& resources_;

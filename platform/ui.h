@@ -54,6 +54,7 @@ class InputField : public Cloneable<InputField> {
   std::string text;
   std::string placeholder;
   int characterLimit = 0;  // in characters (UTF-8 code points); 0 = no limit
+  bool password = false;   // shown as dots
   int fontSize = 24;
   Color textColor = Color::Rgb(0);
   bool interactable = true;

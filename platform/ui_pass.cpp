@@ -248,6 +248,13 @@ void DrawField(Renderer& r, RectF rect, const InputField& f, float alpha) {
   style.wrap = false;
   style.richText = false;
   std::string shown = f.text + f.composition;
+  if (f.password) {
+    // One dot per character, never the typed text.
+    const auto characters = std::ranges::count_if(
+        shown, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    shown.clear();
+    for (long i = 0; i < characters; ++i) shown += "\u2022";
+  }
   if (shown.empty() && !f.isFocused()) {
     style.color = Faded(f.textColor, alpha * 0.45f);
     r.DrawText(inner, f.placeholder, style);

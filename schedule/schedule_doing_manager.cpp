@@ -321,8 +321,11 @@ bool ScheduleDoingManager::RestoreLiveSection() {
 }
 
 void ScheduleDoingManager::DeclareLinks(LinkList& links) const {
-  links.Required({{"googleM", googleM}, {"fadeM", fadeM}, {"soundM", soundM}, {"mainM", mainM}});
-  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"googleM", googleM},
+                  {"fadeM", fadeM},
+                  {"soundM", soundM},
+                  {"mainM", mainM},
+                  {"phoneM", phoneM}});
   links.Required({{"scheDataC", scheDataC},
                   {"dataC", dataC},
                   {"scheM", scheM},

@@ -402,8 +402,7 @@ void ScheduleManager::DeclareLinks(LinkList& links) const {
   links.Required(
       {{"fadeM", fadeM}, {"soundM", soundM}, {"scheDataC", scheDataC}, {"dataC", dataC}});
   links.Optional("videoAdM", videoAdM, "rewarded videos are not in the game yet");
-  links.Required({{"buttonM", buttonM}, {"mainM", mainM}});
-  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+  links.Required({{"buttonM", buttonM}, {"mainM", mainM}, {"phoneM", phoneM}});
   links.Required({{"scheDoingM", scheDoingM},
                   {"eventM", eventM},
                   {"liveData", liveData},

@@ -15,6 +15,7 @@
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
 #include "story/event_manager.h"
+#include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
 namespace {
@@ -93,6 +94,7 @@ void ScheduleManager::SetNextWeek() {
   if (dataC != nullptr) dataC->AddWeekNum(1);
   if (scheDataC != nullptr) scheDataC->SetCurrentWeek();
   ResetWeekBrowsing();
+  if (phoneM != nullptr) phoneM->InitCount();
   ComputeSums();
   Render();
 }

@@ -9,6 +9,7 @@
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
 #include "story/event_manager.h"
+#include "story/phone_manager.h"
 
 void ScheduleDoingManager::ShowMainAgain() {
   backMainButton->SetActive(true);
@@ -44,9 +45,11 @@ void ScheduleDoingManager::EndWeekendSchedule() {
   scheM->SetWeekdayState();
   scheM->SetNextWeek();
   scheM->isDoingSchedule = 0;
-  mainM->CheckEndingFunc(false);
+  const bool ending = mainM->CheckEndingFunc(false);
   mainM->OpenMonthlyRentPopup();
   mainM->CheckAchievementFunc();
+  // A new week, a new feed; after an ending there is no next week to draw it for.
+  if (!ending) phoneM->ClearSnsWindow();
   logBoard->ClearLogBoard();
   CommitPartEnd();
   ShowMainAgain();

@@ -44,7 +44,7 @@ void MainManger::Start() {
 void MainManger::ClearMainData() {
   named_ = false;
   Changed();
-  // The phone and the inventory clear their own data once they are in the scene.
+  // The inventory clears its own data once it is in the scene.
   ClearCharacterClothStateData();
   InitMainCharacterCloth();
   ClearMyRoomState();
@@ -217,7 +217,6 @@ void MainManger::DeclareLinks(LinkList& links) const {
   links.Optional("albumM", albumM, "the album window is not in the game yet");
   links.Required({{"googleM", googleM}, {"tutorM", tutorM}, {"fadeM", fadeM}, {"soundM", soundM}});
   links.Optional("invenM", invenM, "the inventory is not in the game yet");
-  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
   links.Required({{"xmlRoomItemData", xmlRoomItemData},
                   {"xmlGameItemData", xmlGameItemData},
                   {"liveData", liveData},

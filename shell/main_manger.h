@@ -26,7 +26,6 @@ class EventManager;
 class FadeManager;
 class GoogleManager;
 class InventoryManager;
-class PhoneManager;
 class PlayerLiveData;
 class ScheduleDoingManager;
 class ScheduleManager;
@@ -65,8 +64,9 @@ class MainManger : public Component {
   static constexpr int kPreselectedRent = 30;
   static constexpr const char* kLiveSection = "MainManger";
 
-  // Links. The event window, album, inventory and phone are not in this build; their calls
-  // (ending scenes, clearing the phone and the inventory at New game) wait for them.
+  // Links. The event window, album and inventory are not in this build; their calls (ending
+  // scenes, clearing the inventory at New game) wait for them. The phone clears its own data in
+  // its step of the run's set-up.
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;
@@ -79,7 +79,6 @@ class MainManger : public Component {
   FadeManager* fadeM = nullptr;
   SoundManager* soundM = nullptr;
   InventoryManager* invenM = nullptr;
-  PhoneManager* phoneM = nullptr;
   XmlRoomItemData* xmlRoomItemData = nullptr;
   // The owned items (clothes and interior in use), read until the inventory window exists.
   XmlGameItemData* xmlGameItemData = nullptr;

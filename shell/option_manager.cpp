@@ -3,6 +3,9 @@
 
 #include <utility>
 
+#include "online/back_end_coupon.h"
+#include "online/back_end_event.h"
+#include "online/back_end_notice.h"
 #include "online/google_manager.h"
 #include "platform/application.h"
 #include "platform/audio.h"
@@ -15,6 +18,23 @@
 #include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
+
+namespace {
+
+struct CouponOutcomeText {
+  BackEndCoupon::Outcome outcome;
+  const char* text;
+};
+
+constexpr CouponOutcomeText kCouponOutcomeTexts[] = {
+    {BackEndCoupon::Outcome::Used, "쿠폰을 사용했어요."},
+    {BackEndCoupon::Outcome::SerialUsed, "이미 사용된 쿠폰 번호예요."},
+    {BackEndCoupon::Outcome::AllUsed, "기간이 끝났거나 모두 사용된 쿠폰이에요."},
+    {BackEndCoupon::Outcome::UsedBefore, "이미 사용한 쿠폰이에요."},
+    {BackEndCoupon::Outcome::Failed, "쿠폰 번호를 다시 확인해 주세요."},
+};
+
+}  // namespace
 
 void OptionManager::Start() { InitOptionWindow(); }
 
@@ -53,7 +73,30 @@ void OptionManager::OnClickAchievementButton() {
 
 void OptionManager::OnClickCouponButton() { OpenCouponPopup(); }
 
-void OptionManager::OpenCouponPopup() { SetActive(couponPreparePopup, true); }
+void OptionManager::OpenCouponPopup() {
+  SetText(couponResultText, "");
+  SetActive(couponPreparePopup, true);
+}
+
+void OptionManager::OnClickUseCouponButton() {
+  if (couponM == nullptr) return;
+  const BackEndCoupon::Outcome outcome = couponM->UseCoupon();
+  for (const CouponOutcomeText& entry : kCouponOutcomeTexts) {
+    if (entry.outcome == outcome) SetText(couponResultText, entry.text);
+  }
+}
+
+void OptionManager::OnClickNoticeButton() {
+  if (noticeM != nullptr) noticeM->OnClickNoticeList();
+}
+
+void OptionManager::OnClickEventButton() {
+  if (eventM != nullptr) eventM->OnClickEventList();
+}
+
+#ifndef NDEBUG
+void OptionManager::OnClickDeveloperTestButton() { SetActive(developerTestWindow, true); }
+#endif
 
 void OptionManager::OnClickCouponPopupCloseButton() { CloseCouponPopup(); }
 
@@ -85,5 +128,13 @@ void OptionManager::DeclareLinks(LinkList& links) const {
                   {"couponPreparePopup", couponPreparePopup},
                   {"backButton_couponPopop", backButton_couponPopop},
                   {"gameCreaterPopup", gameCreaterPopup},
-                  {"backButton_GameCreaterPopop", backButton_GameCreaterPopop}});
+                  {"backButton_GameCreaterPopop", backButton_GameCreaterPopop},
+                  {"couponResultText", couponResultText},
+                  {"couponField", couponField},
+                  {"couponM", couponM},
+                  {"noticeM", noticeM},
+                  {"eventM", eventM}});
+#ifndef NDEBUG
+  links.Required({{"developerTestWindow", developerTestWindow}});
+#endif
 }

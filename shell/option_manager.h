@@ -7,7 +7,12 @@
 #include "platform/object.h"
 #include "platform/routine.h"
 
+class BackEndCoupon;
+class BackEndEvent;
+class BackEndNotice;
 class Button;
+class InputField;
+class Text;
 class FadeManager;
 class GoogleManager;
 class MainManger;
@@ -26,6 +31,16 @@ class OptionManager : public Component {
   GameObject* mainWindow = nullptr;
   GameObject* couponPreparePopup = nullptr;
   Button* backButton_couponPopop = nullptr;
+  // The coupon popup's outcome label, and the online managers the window's buttons reach.
+  Text* couponResultText = nullptr;
+  InputField* couponField = nullptr;
+  BackEndCoupon* couponM = nullptr;
+  BackEndNotice* noticeM = nullptr;
+  BackEndEvent* eventM = nullptr;
+#ifndef NDEBUG
+  // The developer test screen (debug builds only).
+  GameObject* developerTestWindow = nullptr;
+#endif
   GameObject* gameCreaterPopup = nullptr;
   Button* backButton_GameCreaterPopop = nullptr;
   // The credits, in four parts joined in order (settings of the scene).
@@ -47,6 +62,13 @@ class OptionManager : public Component {
   void OnClickCouponButton();
   void OpenCouponPopup();
   void OnClickCouponPopupCloseButton();
+  // Uses the code typed into the coupon popup and tells the player how it went.
+  void OnClickUseCouponButton();
+  void OnClickNoticeButton();
+  void OnClickEventButton();
+#ifndef NDEBUG
+  void OnClickDeveloperTestButton();
+#endif
   void CloseCouponPopup();
   void OnClickGameCreaterButton();
   void OpenGameCreaterPopup();

@@ -13,7 +13,10 @@ using namespace ViewKit;
 
 namespace {
 
-constexpr const char* kCouponText = "쿠폰 기능은 지금 준비 중이에요.\n조금만 기다려 주세요!";
+constexpr const char* kCouponText = "쿠폰 번호를 입력해 주세요.";
+constexpr const char* kCouponPlaceholder = "쿠폰 번호";
+constexpr int kCouponLimit = 24;
+constexpr Color kFieldFace = Color::Rgb(0xFDE7E4);
 constexpr const char* kCredits0 = "<size=40><b>Petal Days</b></size>\nver 1.0.0\n\n";
 constexpr const char* kCredits1 =
     "<size=34>만든 사람들</size>\n기획 · 시나리오  한소담\n프로그래밍  윤태오\n일러스트  "
@@ -54,7 +57,7 @@ void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
   o.gameNewsUrl = kNewsUrl;
 
   o.optionWindow = Popup(scene, mainWindow, "OptionWindow",
-                         RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 900}));
+                         RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 1000}));
   GameObject* panel = PanelOf(o.optionWindow);
   Label(scene, panel, "Title", RectTransform::Box({0.5f, 0}, {0, 40}, {500, 70}), "설정",
         kTitleSize)
@@ -77,9 +80,21 @@ void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
   MenuButton(scene, panel, "NewsButton", "새 소식", 3)->onClick.AddListener([&o] {
     o.OpenGameNewPopup();
   });
+  MenuButton(scene, panel, "NoticeButton", "공지사항", 4)->onClick.AddListener([&o] {
+    o.OnClickNoticeButton();
+  });
+  MenuButton(scene, panel, "EventButton", "이벤트", 5)->onClick.AddListener([&o] {
+    o.OnClickEventButton();
+  });
+#ifndef NDEBUG
+  // The developer test screen is reached from here in debug builds only.
+  TextButton(scene, panel, "DeveloperTestButton", RectTransform::Box({1, 0}, {-30, 40}, {130, 60}),
+             "개발자", false, kSmallSize)
+      ->onClick.AddListener([&o] { o.OnClickDeveloperTestButton(); });
+#endif
   // Back to the title; the title adds its own handler (Continue becomes available).
   Button* toTitle =
-      TextButton(scene, panel, "TitleButton", RectTransform::Box({0.5f, 0}, {0, 620}, {540, 90}),
+      TextButton(scene, panel, "TitleButton", RectTransform::Box({0.5f, 0}, {0, 720}, {540, 90}),
                  "타이틀로 돌아가기", false, 28);
   toTitle->onClick.AddListener([&o] { o.OnClickGoToTitleButton(); });
   o.backButton_Option =
@@ -87,10 +102,24 @@ void BuildOptionView(Scene& scene, OptionManager& o, SoundManager& sound) {
                  "닫기", true);
   o.backButton_Option->onClick.AddListener([&o] { o.OnClickCloseOptionWindow(); });
 
-  const MessagePopup coupon = BuildMessagePopup(
-      scene, mainWindow, {.name = "CouponPreparePopup", .text = kCouponText, .height = 380});
+  // A question: the text asks for the code, the field and the outcome stand between it and the
+  // buttons; "닫기" closes, the primary "사용하기" uses the code.
+  const QuestionPopup coupon = BuildQuestionPopup(
+      scene, mainWindow, {.name = "CouponPreparePopup", .text = kCouponText, .height = 480}, "닫기",
+      "사용하기");
   o.couponPreparePopup = coupon.popup;
-  o.backButton_couponPopop = coupon.closeButton;
+  o.backButton_couponPopop = coupon.noButton;
+  coupon.yesButton->onClick.AddListener([&o] { o.OnClickUseCouponButton(); });
+  coupon.text->rectTransform() = RectTransform::Box({0.5f, 0}, {0, 50}, {520, 60});
+  panel = PanelOf(o.couponPreparePopup);
+  o.couponField = TextField(scene, panel, "CouponInput",
+                            RectTransform::Box({0.5f, 0}, {0, 130}, {460, 90}), kFieldFace, 24);
+  o.couponField->placeholder = kCouponPlaceholder;
+  o.couponField->characterLimit = kCouponLimit;
+  o.couponResultText =
+      Label(scene, panel, "Result", RectTransform::Box({0.5f, 0}, {0, 240}, {520, 60}), "",
+            kSmallSize, TextAnchor::MiddleCenter, kRose);
+  o.couponResultText->richText = false;
   o.backButton_couponPopop->onClick.AddListener([&o] { o.OnClickCouponPopupCloseButton(); });
 
   const MessagePopup credits = BuildMessagePopup(

@@ -111,13 +111,13 @@ void SoundManager::PlayVoiceSound(int _souneIndex) {
     voice_audio->PlayOneShot(totalVoiceAudoiClip[_souneIndex], voice_Volume);
 }
 
-// The first voice clip whose name contains the given text. An empty name means the line has
-// no voice: every name would contain it, so it plays nothing.
+// The voice clip of exactly that name: a name that is part of another ("voice_jaehyeon_01_1" of
+// "voice_jaehyeon_01_10") plays only its own clip. An empty name is a line without a voice.
 void SoundManager::CheckVoiceSoundForPlay(std::string_view _soundName) {
   if (_soundName.empty()) return;
   for (size_t i = 0; i < totalVoiceAudoiClip.size(); ++i) {
     AudioClip* clip = totalVoiceAudoiClip[i];
-    if (clip != nullptr && clip->name.find(_soundName) != std::string::npos) {
+    if (clip != nullptr && clip->name == _soundName) {
       PlayVoiceSound(static_cast<int>(i));
       return;
     }

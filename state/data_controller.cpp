@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "state/int_math.h"
 #include "state/player_live_data.h"
+#include "story/phone_manager.h"
 
 namespace {
 
@@ -295,22 +296,10 @@ bool DataController::AddGoodFeeling(int i, int n) {
     if (other != i && m_GoodFeeling[static_cast<size_t>(other)] > kAffectionBlock) return false;
   }
   bool reached = *feeling < kAffectionPhoneOrder && int64_t{*feeling} + n >= kAffectionPhoneOrder;
-  if (reached) GiveContactPlace(i);
+  if (reached && phoneM != nullptr) phoneM->SetGoodFeelingReachByOrder(i);
   *feeling = SaturatingAdd(*feeling, n);
   Changed();
   return reached;
-}
-
-// The first time a character reaches 100 it takes the next row of the phone's contacts; a
-// character that has a row keeps it.
-void DataController::GiveContactPlace(int character) {
-  if (feelingOrder.size() != static_cast<size_t>(kCharacterCount)) feelingOrder = kNoContactOrder;
-  const size_t c = static_cast<size_t>(character);
-  if (feelingOrder[c] != '0') return;
-  char last = '0';
-  for (char place : feelingOrder) last = std::max(last, place);
-  feelingOrder[c] = static_cast<char>(last + 1);
-  Log::Infof("남주 {} 전화 순서 {}번으로 지정", character + 1, feelingOrder[c]);
 }
 
 int DataController::GetStore(int i) const { return EntryOrZero(m_Store, i); }
@@ -389,7 +378,6 @@ void DataController::ClearDataControllerData() {
   // A new run has no weekday-end copy yet: it starts from the new-game numbers.
   tmpPlayerStatus = BuildSnapshot();
   weekdayEnds.clear();
-  feelingOrder = kNoContactOrder;
   playerStatusList = std::make_shared<PlayerStatusList>();
   HandListToFile();
   if (liveData != nullptr) liveData->BeginRun();
@@ -424,7 +412,6 @@ void DataController::ContinueFromFiles() {
   playerName = settings().GetString("PlayerName", "");
   if (playerName.empty()) playerName = heroine::kScriptName;
   dayOrEnd = 0;
-  feelingOrder = settings().GetString("FeelingOrder", kNoContactOrder);
 }
 
 void DataController::HandListToFile() {
@@ -436,8 +423,8 @@ void DataController::DeclareLinks(LinkList& links) const {
                   {"scheM", scheM},
                   {"scheDataC", scheDataC},
                   {"xmlPlayerStatData", xmlPlayerStatData},
-                  {"backEndGameInfoTest", backEndGameInfoTest}});
-  links.Optional("phoneM", phoneM, "the phone is not in the game yet");
+                  {"backEndGameInfoTest", backEndGameInfoTest},
+                  {"phoneM", phoneM}});
   links.Required({{"liveData", liveData}, {"b_money", b_money}, {"b_cash", b_cash}});
 #ifndef NDEBUG
   links.Optional("cheatStatusBoard", cheatStatusBoard, "the developer panel is not in the scene");

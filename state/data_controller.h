@@ -34,8 +34,6 @@ class DataController : public Component {
   // A time leap goes back at most this many weeks, so the record keeps the snapshots and
   // weekday-end copies of that many weeks and one more.
   static constexpr int kLeapWeeks = 4;
-  // The phone's contact order before any character has reached 100 affection.
-  static constexpr const char* kNoContactOrder = "000000";
   // The premium-currency label while the cloud row has not loaded, and the notice of a paid
   // action refused then.
   static constexpr const char* kPaidValuesLoading = "…";
@@ -60,9 +58,6 @@ class DataController : public Component {
   // The weekday-end copies of the last weeks, by week index: a leap back into a weekend part
   // returns to the numbers its weekday part ended with.
   std::map<int, PlayerStatuseData> weekdayEnds;
-  // The phone's contact order: digit i is character i's row, 0 until it first reaches 100.
-  std::string feelingOrder = kNoContactOrder;
-
   int playRound = -1;
   int wasPlaying = 0;
   std::string playerName{heroine::kScriptName};  // until the player gives her a name
@@ -179,7 +174,8 @@ class DataController : public Component {
   void SubEvent(int i, int n);
   void SetGoodFeelingData(int i, int v);
   void SubGoodFeeling(int i, int n);
-  // The affection rule; returns whether character i just reached 100 (and got its phone place).
+  // The affection rule; returns whether character i just reached 100 (and the phone gave it its
+  // place in the contacts).
   bool AddGoodFeeling(int i, int n);
 
   void SetMoneyDisplay();
@@ -262,7 +258,6 @@ class DataController : public Component {
  private:
   void ApplySnapshot(const PlayerStatuseData& snapshot);
   void CopyPaidValuesFromCloudRow();
-  void GiveContactPlace(int character);
   // The commit record's section: written, read back at Continue, and the stores derived from it
   // (the status file and the run's settings keys).
   bool ChangePaidValue(int& field, int v, void (BackEndGameInfoTest::*push)(int), const char* key);

@@ -54,11 +54,6 @@ constexpr MirroredInt kMirroredInts[] = {
     {"WeekNumber", "WEEKNUMBER"}, {"DayOrEnd", "DAYOREND"},
 };
 
-bool ValidContactOrder(std::string_view order) {
-  return order.size() == static_cast<size_t>(DataController::kCharacterCount) &&
-         std::ranges::all_of(order, [](char c) { return c >= '0' && c <= '7'; });
-}
-
 std::expected<PlayerStatuseData, Error> Snapshot(pugi::xml_node node, const char* attribute) {
   return ParseStatusFieldsText(node.attribute(attribute).as_string());
 }
@@ -87,7 +82,6 @@ void DataController::SaveLiveSection(pugi::xml_node section) const {
     XmlFields::AddInt(section, count.attribute, this->*count.field);
   }
   XmlFields::AddText(section, "NAME", playerName);
-  XmlFields::AddText(section, "FEELINGORDER", feelingOrder);
   const int rounds =
       xmlPlayerStatData != nullptr ? static_cast<int>(xmlPlayerStatData->rounds.size()) : 1;
   const int weeks = static_cast<int>(playerStatusList->size());
@@ -148,11 +142,6 @@ bool DataController::RestoreLiveSection() {
   for (size_t i = 0; i < std::size(kRunFields); ++i) this->*kRunFields[i].field = counts[i];
   playerName = XmlFields::Text(*section, "NAME");
   if (playerName.empty()) playerName = heroine::kScriptName;
-  feelingOrder = XmlFields::Text(*section, "FEELINGORDER");
-  if (!ValidContactOrder(feelingOrder)) {
-    Log::Warnf("contact order \"{}\" is not six places from 0 to 7; starting again", feelingOrder);
-    feelingOrder = kNoContactOrder;
-  }
   return true;
 }
 
@@ -175,5 +164,4 @@ void DataController::DeriveLiveSection(pugi::xml_node section) {
   if (auto numbers = Snapshot(section, kNumbersAttribute))
     settings().SetInt("Money", numbers->Money);
   settings().SetString("PlayerName", XmlFields::Text(section, "NAME"));
-  settings().SetString("FeelingOrder", XmlFields::Text(section, "FEELINGORDER"));
 }

@@ -1,5 +1,5 @@
-// The local game backend on SQLite: replies shaped as the real service's, rows whose members
-// hold their value as the first element ({"N": "5"}), "inDate" as the row key.
+// The local game backend on SQLite: start-up, the stand-in file, refusals, logins and tokens.
+// The other operations live beside it: accounts, tables, and published content.
 #include "platform/services/local_backend.h"
 
 #include <chrono>
@@ -10,14 +10,19 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/services/backend_reply.h"
+#include "platform/services/local_backend_store.h"
 #include "platform/sqlite_db.h"
+
+using namespace backend_reply;
 
 namespace {
 
 constexpr const char* kDbFile = "backend.db";
 constexpr const char* kStandInFile = "backend_stand_in.json";
-constexpr const char* kDisabledNotice = R"({"isUse":false,"contents":""})";
 
+// Tables are only ever added to this schema, never changed: an older backend.db then still
+// passes the check at open and keeps its accounts and rows.
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS accounts (
   gamer_id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -33,40 +38,41 @@ CREATE TABLE IF NOT EXISTS rows (
   in_date TEXT NOT NULL,
   data TEXT NOT NULL,
   PRIMARY KEY (table_name, in_date));
+CREATE TABLE IF NOT EXISTS gamers (
+  gamer_id INTEGER PRIMARY KEY,
+  in_date TEXT UNIQUE NOT NULL,
+  nickname TEXT UNIQUE,
+  email TEXT,
+  federation_email TEXT,
+  push_token TEXT,
+  withdrawn_at INTEGER,
+  withdrawal_reason TEXT);
+CREATE TABLE IF NOT EXISTS custom_logins (
+  custom_id TEXT PRIMARY KEY,
+  gamer_id INTEGER UNIQUE NOT NULL,
+  salt TEXT NOT NULL,
+  hash TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS outbox (address TEXT NOT NULL, body TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS published (
+  kind TEXT NOT NULL,
+  in_date TEXT NOT NULL,
+  data TEXT NOT NULL,
+  PRIMARY KEY (kind, in_date));
+CREATE TABLE IF NOT EXISTS coupons (
+  code TEXT PRIMARY KEY,
+  uuid TEXT NOT NULL,
+  title TEXT NOT NULL,
+  type TEXT NOT NULL,
+  uses_left INTEGER NOT NULL,
+  expired INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS coupon_uses (
+  uuid TEXT NOT NULL,
+  gamer_id INTEGER NOT NULL,
+  PRIMARY KEY (uuid, gamer_id));
 )";
 
-// Columns the service keeps for itself; a write that names one is refused.
-constexpr std::string_view kReservedColumns[] = {"partition", "gamer_id", "inDate", "updatedAt"};
-// A row's columns may not exceed this size.
-constexpr size_t kMaxRowBytes = 400 * 1024;
-constexpr size_t kTokenBytes = 24;
-
-bool IsSuccessCode(std::string_view code) {
-  return code == "200" || code == "201" || code == "204" || code == "208";
-}
-
-BackendReply Reply(std::string status, std::string errorCode, std::string message,
-                   nlohmann::json body = nullptr) {
-  BackendReply reply;
-  reply.success = IsSuccessCode(status);
-  reply.statusCode = std::move(status);
-  reply.errorCode = std::move(errorCode);
-  reply.message = std::move(message);
-  if (!body.is_null()) reply.body = body.dump();
-  reply.json = std::move(body);
-  return reply;
-}
-
-BackendReply Ok(nlohmann::json body = nullptr) {
-  return Reply("200", "", "Success", std::move(body));
-}
-
-std::string RandomToken() {
-  std::random_device device;
-  std::string token;
-  for (size_t i = 0; i < kTokenBytes; ++i) token += fmt::format("{:02x}", device() & 0xff);
-  return token;
-}
+// A withdrawn account can take its withdrawal back by logging in within this time.
+constexpr int64_t kWithdrawalGraceSeconds = 7 * 24 * 3600;
 
 const char* FederationName(FederationType type) {
   switch (type) {
@@ -76,28 +82,30 @@ const char* FederationName(FederationType type) {
   return "unknown";
 }
 
-// The stored columns of a row, as the service sends them: every value wrapped as {"N": text}.
-nlohmann::json RowObject(const nlohmann::json& data, const std::string& inDate) {
-  nlohmann::json row = nlohmann::json::object();
-  for (const auto& [column, value] : data.items()) row[column] = {{"N", value.dump()}};
-  row["inDate"] = {{"S", inDate}};
-  return row;
-}
-
-bool NamesReservedColumn(const BackendParams& params) {
-  for (const auto& [column, value] : params) {
-    for (std::string_view reserved : kReservedColumns) {
-      if (column == reserved) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
+namespace local_backend {
+
+int64_t UnixNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string FederationKey(FederationType type, std::string_view token) {
+  return fmt::format("{}:{}", FederationName(type), token);
+}
+
+std::string CustomKey(std::string_view id) { return fmt::format("custom:{}", id); }
+
+}  // namespace local_backend
+
 LocalBackend::LocalBackend(std::filesystem::path dataFolder, ServicePoster post,
-                           std::vector<std::string> tables)
-    : dataFolder_(std::move(dataFolder)), post_(std::move(post)), tables_(std::move(tables)) {}
+                           std::vector<BackendTable> tables, BackendContent content)
+    : dataFolder_(std::move(dataFolder)),
+      post_(std::move(post)),
+      tables_(std::move(tables)),
+      content_(std::move(content)) {}
 
 LocalBackend::~LocalBackend() = default;
 
@@ -105,10 +113,16 @@ void LocalBackend::Initialize(std::function<void()> onDone) {
   ReadStandInFile();
   db_ = std::make_unique<SqliteDb>(dataFolder_ / kDbFile, kSchema, Clock().Now());
   if (db_->setAsideAs() && onSetAside) onSetAside(*db_->setAsideAs());
-  for (const std::string& table : tables_) {
-    SqlStatement(*db_, "INSERT OR IGNORE INTO tables (name, enabled) VALUES (?1, 1)")
-        .BindText(table)
-        .Run();
+  if (db_->ok()) {
+    // One transaction: one sync at start-up, not one per row.
+    db_->Exec("BEGIN");
+    for (const BackendTable& table : tables_) {
+      SqlStatement(*db_, "INSERT OR IGNORE INTO tables (name, enabled) VALUES (?1, 1)")
+          .BindText(table.name)
+          .Run();
+    }
+    Publish();
+    db_->Exec("COMMIT");
   }
   initialized_ = db_->ok() && !failStart_;
   post_(std::move(onDone));
@@ -130,6 +144,16 @@ void LocalBackend::ReadStandInFile() {
     const nlohmann::json& notice = controls["notice"];
     notice_ = notice.is_string() ? notice.get<std::string>() : notice.dump();
   }
+  for (auto [key, list] :
+       {std::pair{"notices", &content_.notices}, std::pair{"events", &content_.events},
+        std::pair{"coupons", &content_.coupons}}) {
+    if (!controls.contains(key)) continue;
+    if (controls[key].is_array()) {
+      *list = controls[key];
+    } else {
+      Log::Warnf("{}: \"{}\" is not a list; ignored", kStandInFile, key);
+    }
+  }
 }
 
 std::optional<BackendReply> LocalBackend::Refusal() const {
@@ -141,13 +165,9 @@ std::optional<BackendReply> LocalBackend::Refusal() const {
   return std::nullopt;
 }
 
-std::optional<BackendReply> LocalBackend::TableRefusal(std::string_view table) const {
+std::optional<BackendReply> LocalBackend::LoginRefusal() const {
   if (auto refused = Refusal()) return refused;
   if (!gamer_) return Reply("401", "BadUnauthorizedException", "bad gamer, not logged in");
-  SqlStatement find(*db_, "SELECT enabled FROM tables WHERE name = ?1");
-  find.BindText(table);
-  if (!find.Next()) return Reply("404", "NotFoundException", "table not found");
-  if (find.Int(0) == 0) return Reply("412", "PreconditionFailed", "table disabled");
   return std::nullopt;
 }
 
@@ -159,6 +179,11 @@ void LocalBackend::SetTableEnabled(std::string_view table, bool enabled) {
       .Run();
 }
 
+std::string LocalBackend::StoredToken() const {
+  SqlStatement stored(*db_, "SELECT value FROM client WHERE key = 'stored_token'");
+  return stored.Next() ? stored.Text(0) : "";
+}
+
 BackendReply LocalBackend::LoginAs(int64_t gamerId, bool created) {
   SqlStatement account(*db_, "SELECT blocked_reason FROM accounts WHERE gamer_id = ?1");
   account.BindInt(gamerId);
@@ -166,7 +191,26 @@ BackendReply LocalBackend::LoginAs(int64_t gamerId, bool created) {
   if (std::string reason = account.Text(0); !reason.empty()) {
     return Reply("403", reason, "forbidden blocked user");
   }
-  std::string token = RandomToken();
+  SqlStatement gamer(*db_,
+                     "SELECT withdrawn_at FROM gamers WHERE gamer_id = ?1 AND withdrawn_at IS "
+                     "NOT NULL");
+  gamer.BindInt(gamerId);
+  if (gamer.Next()) {
+    if (local_backend::UnixNow() - gamer.Int(0) > kWithdrawalGraceSeconds) {
+      return Reply("401", "BadUnauthorizedException", "bad gamer, withdrawn");
+    }
+    // A login within the grace period takes the withdrawal back.
+    SqlStatement(*db_,
+                 "UPDATE gamers SET withdrawn_at = NULL, withdrawal_reason = NULL "
+                 "WHERE gamer_id = ?1")
+        .BindInt(gamerId)
+        .Run();
+  }
+  SqlStatement(*db_, "INSERT OR IGNORE INTO gamers (gamer_id, in_date) VALUES (?1, ?2)")
+      .BindInt(gamerId)
+      .BindText(NewInDate())
+      .Run();
+  std::string token = local_backend::RandomHex(local_backend::kTokenBytes);
   SqlStatement(*db_, "INSERT INTO tokens (token, gamer_id) VALUES (?1, ?2)")
       .BindText(token)
       .BindInt(gamerId)
@@ -195,17 +239,23 @@ BackendReply LocalBackend::AuthorizeFederation(std::string_view federationToken,
   if (federationToken.empty()) {
     return Reply("400", "BadParameterException", "bad federationToken, empty");
   }
-  const std::string key = fmt::format("{}:{}", FederationName(type), federationToken);
+  const std::string key = local_backend::FederationKey(type, federationToken);
   const bool created = !FindAccount(key).has_value();
   if (created) {
-    SqlStatement create(*db_, "INSERT INTO accounts (federation_key, etc) VALUES (?1, ?2)");
-    if (!create.BindText(key).BindText(etc).Run()) {
-      return Reply("500", "ServerError", db_->lastError());
-    }
+    if (auto failed = CreateAccount(key, etc)) return *failed;
   }
   std::optional<int64_t> gamer = FindAccount(key);
   if (!gamer) return Reply("500", "ServerError", "account not created");
   return LoginAs(*gamer, created);
+}
+
+std::optional<BackendReply> LocalBackend::CreateAccount(std::string_view federationKey,
+                                                        std::string_view etc) {
+  SqlStatement create(*db_, "INSERT INTO accounts (federation_key, etc) VALUES (?1, ?2)");
+  if (!create.BindText(federationKey).BindText(etc).Run()) {
+    return Reply("500", "ServerError", db_->lastError());
+  }
+  return std::nullopt;
 }
 
 std::optional<int64_t> LocalBackend::FindAccount(std::string_view federationKey) const {
@@ -215,72 +265,47 @@ std::optional<int64_t> LocalBackend::FindAccount(std::string_view federationKey)
   return find.Int(0);
 }
 
-BackendReply LocalBackend::GetPrivateContents(std::string_view table) {
-  if (auto refused = TableRefusal(table)) return *refused;
-  SqlStatement select(*db_,
-                      "SELECT in_date, data FROM rows WHERE table_name = ?1 AND gamer_id = ?2 "
-                      "ORDER BY rowid");
-  select.BindText(table).BindInt(*gamer_);
-  nlohmann::json rows = nlohmann::json::array();
-  while (select.Next()) {
-    nlohmann::json data = nlohmann::json::parse(select.Text(1), nullptr, false);
-    if (data.is_object()) rows.push_back(RowObject(data, select.Text(0)));
-  }
-  return Ok({{"rows", rows}});
+BackendReply LocalBackend::Logout() {
+  if (auto refused = Refusal()) return *refused;
+  SqlStatement(*db_,
+               "DELETE FROM tokens WHERE token = (SELECT value FROM client WHERE key = "
+               "'stored_token')")
+      .Run();
+  SqlStatement(*db_, "DELETE FROM client WHERE key = 'stored_token'").Run();
+  gamer_.reset();
+  return Reply("204", "", "Success");
+}
+
+BackendReply LocalBackend::RefreshTheBackendToken() {
+  if (auto refused = Refusal()) return *refused;
+  // A refresh is a stored-token login that hands out a new token in place of the old one.
+  const std::string old = StoredToken();
+  BackendReply reply = LoginWithTheBackendToken();
+  if (reply.success) SqlStatement(*db_, "DELETE FROM tokens WHERE token = ?1").BindText(old).Run();
+  return reply;
+}
+
+BackendReply LocalBackend::IsAccessTokenAlive() {
+  if (auto refused = LoginRefusal()) return *refused;
+  SqlStatement alive(*db_, "SELECT 1 FROM tokens WHERE token = ?1 AND gamer_id = ?2");
+  alive.BindText(StoredToken()).BindInt(*gamer_);
+  if (!alive.Next()) return Reply("401", "BadUnauthorizedException", "bad accessToken");
+  return Ok();
 }
 
 std::string LocalBackend::NewInDate() const {
-  // The row key is the insert time, made unique by its microseconds and a look for a clash.
+  // A key is the creation time, made unique by its microseconds and a look for a clash.
   auto now =
       std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
   for (;; now += std::chrono::microseconds(1)) {
     auto seconds = std::chrono::floor<std::chrono::seconds>(now);
     std::string inDate =
         fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:06}Z", seconds, (now - seconds).count());
-    SqlStatement clash(*db_, "SELECT 1 FROM rows WHERE in_date = ?1");
+    SqlStatement clash(*db_,
+                       "SELECT 1 FROM rows WHERE in_date = ?1 UNION ALL "
+                       "SELECT 1 FROM gamers WHERE in_date = ?1 UNION ALL "
+                       "SELECT 1 FROM published WHERE in_date = ?1");
     clash.BindText(inDate);
     if (!clash.Next()) return inDate;
   }
-}
-
-BackendReply LocalBackend::Insert(std::string_view table, const BackendParams& params) {
-  if (auto refused = TableRefusal(table)) return *refused;
-  if (NamesReservedColumn(params)) return Reply("405", "MethodNotAllowed", "reserved column");
-  nlohmann::json data = nlohmann::json::object();
-  for (const auto& [column, value] : params) data[column] = value;
-  std::string text = data.dump();
-  if (text.size() > kMaxRowBytes) return Reply("413", "ServerError", "request entity too large");
-  std::string inDate = NewInDate();
-  SqlStatement insert(*db_,
-                      "INSERT INTO rows (table_name, gamer_id, in_date, data) VALUES (?1, ?2, "
-                      "?3, ?4)");
-  insert.BindText(table).BindInt(*gamer_).BindText(inDate).BindText(text);
-  if (!insert.Run()) return Reply("500", "ServerError", db_->lastError());
-  BackendReply reply = Ok({{"inDate", inDate}});
-  reply.inDate = inDate;
-  return reply;
-}
-
-BackendReply LocalBackend::Update(std::string_view table, std::string_view inDate,
-                                  const BackendParams& params) {
-  if (auto refused = TableRefusal(table)) return *refused;
-  if (NamesReservedColumn(params)) return Reply("405", "MethodNotAllowed", "reserved column");
-  SqlStatement find(*db_, "SELECT gamer_id, data FROM rows WHERE table_name = ?1 AND in_date = ?2");
-  find.BindText(table).BindText(inDate);
-  if (!find.Next()) return Reply("404", "NotFoundException", "row not found");
-  if (find.Int(0) != *gamer_) return Reply("403", "ForbiddenException", "row of another gamer");
-  nlohmann::json data = nlohmann::json::parse(find.Text(1), nullptr, false);
-  if (!data.is_object()) data = nlohmann::json::object();
-  for (const auto& [column, value] : params) data[column] = value;
-  std::string text = data.dump();
-  if (text.size() > kMaxRowBytes) return Reply("413", "ServerError", "request entity too large");
-  SqlStatement update(*db_, "UPDATE rows SET data = ?3 WHERE table_name = ?1 AND in_date = ?2");
-  update.BindText(table).BindText(inDate).BindText(text);
-  if (!update.Run()) return Reply("500", "ServerError", db_->lastError());
-  return Reply("204", "", "Success");
-}
-
-void LocalBackend::GetTempNotice(std::function<void(std::string)> onReply) {
-  std::string reply = Refusal() ? "" : notice_.value_or(kDisabledNotice);
-  post_([onReply = std::move(onReply), reply = std::move(reply)] { onReply(reply); });
 }

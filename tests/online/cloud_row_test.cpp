@@ -8,6 +8,7 @@
 #include "online/back_end_game_info_test.h"
 #include "platform/log.h"
 #include "tests/online/log_lines.h"
+#include "tests/support/null_backend.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Call {
   BackendParams params;
 };
 
-class RecordingBackend : public BackendClient {
+class RecordingBackend : public NullBackend {
  public:
   std::deque<BackendReply> reads;  // each read takes the next; when empty, `lastRead` again
   BackendReply lastRead;
@@ -36,12 +37,6 @@ class RecordingBackend : public BackendClient {
     return reply;
   }
 
-  void Initialize(std::function<void()>) override {}
-  bool IsInitialized() const override { return true; }
-  BackendReply LoginWithTheBackendToken() override { return {}; }
-  BackendReply AuthorizeFederation(std::string_view, FederationType, std::string_view) override {
-    return {};
-  }
   BackendReply GetPrivateContents(std::string_view) override {
     calls.push_back({"read", "", {}});
     if (reads.empty()) return lastRead;
@@ -58,8 +53,6 @@ class RecordingBackend : public BackendClient {
     calls.push_back({"update", std::string(inDate), params});
     return writeReply;
   }
-  void GetTempNotice(std::function<void(std::string)>) override {}
-
   std::vector<std::string> Ops() const {
     std::vector<std::string> ops;
     for (const Call& c : calls) ops.push_back(c.op);
@@ -179,7 +172,7 @@ TEST_F(CloudRowTest, AChangeTheServiceRefusedIsSentAgainAtTheNextLoad) {
   info.OnClickPrivateContents_Cash();
   Mirror(40, 0, 0, 0);
   ASSERT_EQ(backend.calls.back().op, "update");
-  EXPECT_EQ(backend.calls.back().params.front(), (std::pair<std::string, int64_t>{"Cash", 40}));
+  EXPECT_EQ(backend.calls.back().params.front(), (BackendParams::value_type{"Cash", 40}));
 }
 
 TEST_F(CloudRowTest, AGoneRowIsInsertedWholeByThePush) {

@@ -20,7 +20,7 @@ class LocalBackendTest : public ::testing::Test {
   std::unique_ptr<LocalBackend> Start() {
     auto backend = std::make_unique<LocalBackend>(
         folder.path(), [this](std::function<void()> work) { queue.push_back(std::move(work)); },
-        std::vector<std::string>{"CashTable"});
+        std::vector<BackendTable>{{"CashTable", false}});
     backend->Initialize([] {});
     RunQueue();
     return backend;
@@ -120,7 +120,7 @@ TEST_F(LocalBackendTest, RefusalsCarryTheServiceStatusCodes) {
 TEST_F(LocalBackendTest, CallbacksRunOnlyWhenTheQueueRuns) {
   auto backend = std::make_unique<LocalBackend>(
       folder.path(), [this](std::function<void()> work) { queue.push_back(std::move(work)); },
-      std::vector<std::string>{});
+      std::vector<BackendTable>{});
   bool started = false;
   backend->Initialize([&] { started = true; });
   EXPECT_FALSE(started);

@@ -40,11 +40,15 @@ std::pair<int, int> MenuButtonOf(const std::string& code) {
 
 }  // namespace
 
-void Pick(GameDriver& d, const std::vector<std::string>& codes) {
-  // The week's settlement stands over every window: a player reads it first.
+void CloseSettlement(GameDriver& d) {
   if (d.IsActive(kSettlement)) {
     ASSERT_TRUE(d.Tap(std::string(kSettlement) + "/Panel/CloseButton"));
   }
+  ASSERT_FALSE(d.IsActive(kSettlement));
+}
+
+void Pick(GameDriver& d, const std::vector<std::string>& codes) {
+  CloseSettlement(d);
   if (!d.IsActive(kPlanner)) Planner(d).OpenScheduleInputWindow();
   d.RunFrames(1);
   for (const std::string& code : codes) {

@@ -35,6 +35,9 @@ ScheduleDoingManager& PlayOut(GameDriver& d);
 void NewRun(GameDriver& d);
 // Continue's set-up of the run's managers (the title's, without its fade), one frame.
 void ContinueRun(GameDriver& d);
+// The week's settlement stands over every window at a week end: a player reads it and closes it
+// with its button. Does nothing when it does not show.
+void CloseSettlement(GameDriver& d);
 // Closes the week's settlement when it shows, opens the planner and picks each code from its
 // tab (the code's family picks the tab).
 void Pick(GameDriver& d, const std::vector<std::string>& codes);

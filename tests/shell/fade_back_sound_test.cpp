@@ -207,14 +207,18 @@ TEST_F(SoundTest, StoredVolumesShowAsWholePercentAndScaleOneShots) {
   sound->backgroundValue = nullptr;
 }
 
-TEST_F(SoundTest, VoicesMatchTheFirstClipContainingTheNameAndTheEmptyNamePlaysNothing) {
-  sound->totalVoiceAudoiClip = {audio->Clip("jh_call_01_hello"), audio->Clip("jh_call_02_bye")};
+// A voice is named exactly: a name that is part of another clip's plays only its own clip.
+TEST_F(SoundTest, VoicesMatchTheirClipByExactNameAndTheEmptyNamePlaysNothing) {
+  sound->totalVoiceAudoiClip = {audio->Clip("jh_call_10"), audio->Clip("jh_call_1"),
+                                audio->Clip("jh_call_02_bye")};
   sound->CheckVoiceSoundForPlay("");
-  EXPECT_TRUE(Played().empty());
   sound->CheckVoiceSoundForPlay("call_0");
   sound->CheckVoiceSoundForPlay("bye");
-  sound->CheckVoiceSoundForPlay("BYE");
-  EXPECT_EQ(Played(), (std::vector<std::string>{"jh_call_01_hello", "jh_call_02_bye"}));
+  sound->CheckVoiceSoundForPlay("JH_CALL_1");
+  EXPECT_TRUE(Played().empty());
+  sound->CheckVoiceSoundForPlay("jh_call_1");
+  sound->CheckVoiceSoundForPlay("jh_call_02_bye");
+  EXPECT_EQ(Played(), (std::vector<std::string>{"jh_call_1", "jh_call_02_bye"}));
 }
 
 TEST_F(SoundTest, OutOfRangeIndexesPlayNothing) {

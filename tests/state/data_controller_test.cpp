@@ -220,31 +220,3 @@ TEST(DataControllerContinue, CreationReadsTheThreeStoredSettings) {
 }
 
 }  // namespace
-
-namespace {
-
-// The phone's contact order: each character's row is given the first time it reaches 100, kept
-// through a fall and a second crossing, stored with the run and reset by a new game.
-TEST(ContactOrder, FollowsTheFirstCrossingOfAHundredAndIsStored) {
-  StateRuns runs;
-  DataController& data = runs.data();
-  data.ClearDataControllerData();
-  data.AddGoodFeeling(2, 100);
-  data.AddGoodFeeling(0, 60);
-  data.AddGoodFeeling(0, 40);
-  data.AddGoodFeeling(3, 150);
-  EXPECT_EQ(data.feelingOrder, "201300");
-  data.SubGoodFeeling(2, 50);
-  data.AddGoodFeeling(2, 50);  // crosses 100 again: the row stays
-  data.AddGoodFeeling(5, 120);
-  EXPECT_EQ(data.feelingOrder, "201304");
-  runs.run->Frame();
-  EXPECT_EQ(runs.run->platform.settings.GetString("FeelingOrder"), "201304");
-  runs.Kill();
-  runs.data().InitDataControllerData();
-  EXPECT_EQ(runs.data().feelingOrder, "201304");
-  runs.data().ClearDataControllerData();
-  EXPECT_EQ(runs.data().feelingOrder, "000000");
-}
-
-}  // namespace

@@ -59,7 +59,6 @@ TEST_F(LiveRecord, ContinueAfterARestartRestoresEveryNumberExactly) {
   EXPECT_EQ(data().GetResume(), 1);
   EXPECT_EQ(data().GetCharm(), 17);
   EXPECT_EQ(data().GetMoney(), 500000 - 12345);
-  EXPECT_EQ(data().feelingOrder, "000100") << "하민 reached 100 first";
 }
 
 TEST_F(LiveRecord, AKillLosesOnlyTheChangeOfTheUnfinishedFrame) {

@@ -126,7 +126,30 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"FaceWithoutItsPicture", "EventDialougeData00", "", "",
                    "sprite \"faceSprite_JH_01\" has no file", "faceSprite_JH_01.svg"},
         BrokenCase{"IllustrationWithoutItsPicture", "EventDialougeData02", "", "",
-                   "sprite \"illust_DY_03\" has no file", "illust_DY_03.svg"}),
+                   "sprite \"illust_DY_03\" has no file", "illust_DY_03.svg"},
+        BrokenCase{"CallBySomeoneElse", "CallDispatchDialougeData00",
+                   "SPEAKER=\"재현\" DIALOUGE=\"너, 그때 본 거.",
+                   "SPEAKER=\"은애\" DIALOUGE=\"너, 그때 본 거.",
+                   "call 2: speaker \"은애\" is neither 재현 nor 설화"},
+        BrokenCase{"MotherCallByTheHeroineOnly", "CallMotherDialougeData",
+                   "SPEAKER=\"엄마\" DIALOUGE=\"어, 우리 딸!",
+                   "SPEAKER=\"어머니\" DIALOUGE=\"어, 우리 딸!",
+                   "call 0: speaker \"어머니\" is neither 엄마 nor 설화"},
+        BrokenCase{"FeedPostOutOfPlace", "SnsDialougeData", "CODE=\"b_004\"", "CODE=\"b_040\"",
+                   "list 1 post 3 has code \"b_040\", expected \"b_004\""},
+        BrokenCase{"FeedPhotoOnTheWrongPost", "SnsDialougeData", "PHOTOCODE=\"sns_hamin_cake\"",
+                   "PHOTOCODE=\"sns_hamin_cat1\"",
+                   "d_014 must show the photo \"sns_hamin_cake\", not \"sns_hamin_cat1\""},
+        BrokenCase{"FeedPhotoWithoutItsPicture", "SnsDialougeData", "", "",
+                   "d_016's photo \"sns_hamin_cat3\" has no file", "sns_hamin_cat3.svg"},
+        BrokenCase{
+            "FeedPostTooLongForItsCard", "SnsDialougeData",
+            "DIALOUGE=\"3대3 이김ㅋ 마지막 골 내가 넣음\"",
+            "DIALOUGE=\"3대3 이김ㅋ 마지막 골 내가 넣음. 오늘은 진짜 손이 풀려서 던지는 족족 다 "
+            "들어감 ㅋㅋㅋ\"",
+            "a_002 has 51 characters, more than the 48"},
+        BrokenCase{"FeedQuotedPostChanged", "SnsDialougeData", "나 오늘 와펜 귀여움",
+                   "나 오늘 와펜 진짜 귀여움", "a_003 must read \"나 오늘 와펜 귀여움\""}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -175,6 +175,7 @@ std::vector<Finding> CheckAll(const Resources& resources) {
   CheckItems(resources, findings);
   CheckSaveSeeds(resources, findings);
   CheckScripts(resources, findings);
+  CheckFeed(resources, findings);
   return findings;
 }
 

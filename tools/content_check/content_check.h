@@ -23,5 +23,6 @@ void CheckSchedule(const Resources& resources, std::vector<Finding>& findings);
 void CheckItems(const Resources& resources, std::vector<Finding>& findings);
 void CheckSaveSeeds(const Resources& resources, std::vector<Finding>& findings);
 void CheckScripts(const Resources& resources, std::vector<Finding>& findings);
+void CheckFeed(const Resources& resources, std::vector<Finding>& findings);
 
 }  // namespace ContentCheck

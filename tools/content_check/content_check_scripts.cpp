@@ -26,6 +26,9 @@ constexpr size_t kReceiveCalls = 10;
 // Outgoing call n follows the character's n + 1-th finished event.
 constexpr size_t kDispatchCalls = kLastRegularEvent + 1;
 constexpr std::string_view kHeroine = heroine::kScriptName;
+// Call file n is character n's; the mother calls home.
+constexpr std::array<std::string_view, 4> kCallers{"재현", "서준", "도윤", "하민"};
+constexpr std::string_view kMother = "엄마";
 // The Hangul syllables, 가 to 힣.
 constexpr char32_t kFirstSyllable = 0xAC00, kLastSyllable = 0xD7A3;
 
@@ -274,8 +277,28 @@ void CheckEventScripts(const Resources& resources, std::vector<Finding>& finding
   }
 }
 
-void CheckCallFile(const Resources& resources, std::string_view name, size_t minimumCalls,
-                   std::vector<Finding>& findings) {
+// A call is between the caller and the heroine; its lines fit the call's text box, and the
+// heroine's default name stands where a renamed heroine's can stand too.
+void CheckCallLine(std::string_view name, size_t c, const CallDialouge& line,
+                   std::string_view caller, std::vector<Finding>& findings) {
+  auto add = [&](std::string message) {
+    findings.push_back({std::string(name), fmt::format("call {}: {}", c, message)});
+  };
+  if (line.Speaker != caller && line.Speaker != kHeroine) {
+    add(fmt::format("speaker \"{}\" is neither {} nor {}", line.Speaker, caller, kHeroine));
+  }
+  if (line.Dialouge.empty()) add("a line without text");
+  if (const int length = CharacterCount(line.Dialouge); length > kLineLimit) {
+    add(fmt::format("a line of {} characters, more than the {} the call's box holds: \"{}\"",
+                    length, kLineLimit, line.Dialouge));
+  }
+  if (NameBeforeSyllable(line.Dialouge)) {
+    add(fmt::format("\"{}\" runs into the syllable after it in \"{}\"", kHeroine, line.Dialouge));
+  }
+}
+
+void CheckCallFile(const Resources& resources, std::string_view name, std::string_view caller,
+                   size_t minimumCalls, std::vector<Finding>& findings) {
   CallDialougeFile calls;
   if (auto read = XmlCallDialougeData::ReadDialouge(resources, name, calls); !read) {
     findings.push_back({std::string(name), read.error().message});
@@ -288,6 +311,7 @@ void CheckCallFile(const Resources& resources, std::string_view name, size_t min
   for (size_t c = 0; c < calls.size(); ++c) {
     if (calls[c].empty())
       findings.push_back({std::string(name), fmt::format("call {} is empty", c)});
+    for (const CallDialouge& line : calls[c]) CheckCallLine(name, c, line, caller, findings);
   }
 }
 
@@ -295,13 +319,13 @@ void CheckCallFile(const Resources& resources, std::string_view name, size_t min
 
 void CheckScripts(const Resources& resources, std::vector<Finding>& findings) {
   CheckEventScripts(resources, findings);
-  for (std::string_view name : XmlCallDialougeData::kReceiveResources) {
-    CheckCallFile(resources, name, kReceiveCalls, findings);
+  for (size_t c = 0; c < XmlCallDialougeData::kReceiveResources.size(); ++c) {
+    CheckCallFile(resources, XmlCallDialougeData::kReceiveResources[c], kCallers[c], kReceiveCalls,
+                  findings);
+    CheckCallFile(resources, XmlCallDialougeData::kDispatchResources[c], kCallers[c],
+                  kDispatchCalls, findings);
   }
-  for (std::string_view name : XmlCallDialougeData::kDispatchResources) {
-    CheckCallFile(resources, name, kDispatchCalls, findings);
-  }
-  CheckCallFile(resources, XmlCallDialougeData::kMotherResource, 1, findings);
+  CheckCallFile(resources, XmlCallDialougeData::kMotherResource, kMother, 1, findings);
 }
 
 }  // namespace ContentCheck
