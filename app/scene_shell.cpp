@@ -2,6 +2,8 @@
 #include <array>
 
 #include "app/scene_parts.h"
+#include "items/inventory_manager.h"
+#include "items/shop_manager.h"
 #include "online/back_end_coupon.h"
 #include "online/back_end_event.h"
 #include "online/back_end_notice.h"
@@ -15,6 +17,7 @@
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "schedule/status_display_manager.h"
+#include "shell/album_manager.h"
 #include "shell/button_manager.h"
 #include "shell/ending_manager.h"
 #include "shell/exit_game.h"
@@ -32,6 +35,7 @@
 #include "state/xml_album_data.h"
 #include "state/xml_game_item_data.h"
 #include "state/xml_room_item_data.h"
+#include "story/event_manager.h"
 #include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
@@ -90,7 +94,7 @@ void LinkMain(Scene& scene, MainManger& m) {
   if (m.scheM != nullptr) m.scheduleDoingWindow = m.scheM->scheduleDoingWindow;
   // The room behind the play-out is drawn from the items in use like the main screen's.
   if (m.scheDoingM != nullptr && m.scheDoingM->myRoomBaseImage != nullptr) {
-    m.scheRoom = BuildRoomView(scene, m.scheDoingM->myRoomBaseImage, "Room");
+    m.scheRoom = BuildRoomView(scene, m.scheDoingM->myRoomBaseImage, "Room", kMainRoomHeight);
   }
   m.questionnaireUrl = kQuestionnaireUrl;
 }
@@ -136,6 +140,9 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* plans = scene.FindComponent<ScheduleDataController>();
   auto* planner = scene.FindComponent<ScheduleManager>();
   auto* playOut = scene.FindComponent<ScheduleDoingManager>();
+  auto* events = scene.FindComponent<EventManager>();
+  auto* inventory = scene.FindComponent<InventoryManager>();
+  auto* shop = scene.FindComponent<ShopManager>();
   auto* main = scene.FindComponent<MainManger>();
   auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
@@ -154,6 +161,13 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
       {Call(playOut, &ScheduleDoingManager::ClearScheduleDoingData),
        Call(playOut, &ScheduleDoingManager::InitScheduleDoingManagerData),
        {}},
+      {Call(events, &EventManager::ClearEventData), Call(events, &EventManager::InitEventData), {}},
+      // The owned items before the main screen draws the clothes and the room from them; a
+      // purchase paid and not yet granted is settled once the items are there.
+      {Call(inventory, &InventoryManager::ClearInventoryData),
+       Call(inventory, &InventoryManager::InitInventoryData),
+       {}},
+      {Call(shop, &ShopManager::ClearShopData), Call(shop, &ShopManager::InitShopData), {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
       {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
       // The settlement a week end left open comes back.
@@ -183,6 +197,7 @@ void BuildShellScene(Scene& scene) {
   auto* option = AddManager<OptionManager>(scene, "OptionManager");
   auto* ending = AddManager<EndingManager>(scene, "EndingManager");
   AddManager<RunSetUp>(scene, "RunSetUp");
+  AddManager<AlbumManager>(scene, "AlbumManager");
 
   BuildTitleView(scene, *title, *exitGame);
   BuildMainView(scene, *main, *tutor);
@@ -214,8 +229,7 @@ constexpr BackTargetEntry kShellBackTargets[] = {
     {"Canvas/MainWindow/MonthlyRentInformationPopup",
      "Canvas/MainWindow/MonthlyRentInformationPopup/Panel/CloseButton"},
     {"Canvas/MainWindow/OptionWindow", "Canvas/MainWindow/OptionWindow/Panel/CloseButton"},
-    {"Canvas/MainWindow/CouponPreparePopup",
-     "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
+    {"Canvas/MainWindow/CouponPreparePopup", "Canvas/MainWindow/CouponPreparePopup/Panel/NoButton"},
     {"Canvas/MainWindow/GameCreaterPopup", "Canvas/MainWindow/GameCreaterPopup/Panel/CloseButton"},
     {"Canvas/OpeningWindow", nullptr},
     {"Canvas/NameInputWindow", nullptr},
@@ -235,6 +249,7 @@ void LinkShellScene(Scene& scene) {
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
   LinkRunSetUp(scene, *scene.FindComponent<RunSetUp>());
+  scene.FindComponent<AlbumManager>()->xmlAlbumD = scene.FindComponent<XmlAlbumData>();
   scene.FindComponent<SaveFailureNotice>()->liveData = scene.FindComponent<PlayerLiveData>();
   NameBackTargets(scene, kShellBackTargets);
 }

@@ -48,6 +48,7 @@ void LinkStateScene(Scene& scene) {
   data->backEndGameInfoTest = scene.FindComponent<BackEndGameInfoTest>();
   data->scheM = scene.FindComponent<ScheduleManager>();
   data->scheDataC = scene.FindComponent<ScheduleDataController>();
+  data->xmlGameItemD = scene.FindComponent<XmlGameItemData>();
   data->b_money = UiHelpers::ComponentOf<Button>(scene.Find("Canvas/MainWindow/MoneyButton"));
   data->b_cash = UiHelpers::ComponentOf<Button>(scene.Find("Canvas/MainWindow/CashButton"));
 }

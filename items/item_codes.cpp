@@ -53,8 +53,16 @@ ItemGroup GroupOf(std::string_view code) {
 
 bool IsFood(std::string_view code) { return code.starts_with('F'); }
 
+// A gift must have its reply: one of the twelve columns of the partners' reply tables.
 bool IsGiftable(std::string_view code) {
-  return code.starts_with('G') && code.find(kNotGiftMark) == std::string_view::npos;
+  return code.find(kNotGiftMark) == std::string_view::npos && GiftColumnOf(code).has_value();
+}
+
+std::optional<int> GiftColumnOf(std::string_view code) {
+  if (!code.starts_with("G_1") || code.size() != 5) return std::nullopt;
+  std::optional<int> number = TwoDigits(code, 3);
+  if (!number || *number < 1 || *number > kGiftColumns) return std::nullopt;
+  return *number - 1;
 }
 
 std::optional<int> RoomGroupOf(std::string_view code) {
@@ -82,6 +90,33 @@ std::optional<int> WearerOf(std::string_view code) {
 std::optional<int> OutfitOf(std::string_view code) {
   if (!WearerOf(code)) return std::nullopt;
   return TwoDigits(code, 3);
+}
+
+bool IsPart(std::string_view code) {
+  const RoomGroup* row = FindRoomGroup(RoomGroupOf(code).value_or(0));
+  return row != nullptr && !row->isProp && RoomNumberOf(code);
+}
+
+bool IsProp(std::string_view code) {
+  const RoomGroup* row = FindRoomGroup(RoomGroupOf(code).value_or(0));
+  return row != nullptr && row->isProp && RoomNumberOf(code);
+}
+
+std::optional<std::string> DefaultOf(std::string_view code) {
+  if (IsPart(code)) return fmt::format("{}01", code.substr(0, 4));
+  if (OutfitOf(code)) return fmt::format("{}01", code.substr(0, 3));
+  return std::nullopt;
+}
+
+bool IsDefault(std::string_view code) {
+  std::optional<std::string> fallback = DefaultOf(code);
+  return fallback && *fallback == code;
+}
+
+std::string_view UseFamilyOf(std::string_view code) {
+  if (RoomGroupOf(code)) return code.substr(0, 4);
+  if (WearerOf(code)) return code.substr(0, 3);
+  return {};
 }
 
 std::optional<FullSprite> FullSpriteOf(std::string_view code) {

@@ -55,8 +55,12 @@ inline constexpr int kOutfitsPerWearer = 5;
 ItemGroup GroupOf(std::string_view code);
 // True for a food code (first letter "F").
 bool IsFood(std::string_view code);
-// Goods that may be given as gifts.
+// Goods that may be given as gifts: those with a reply column.
 bool IsGiftable(std::string_view code);
+// The column of a gift's reply in the partners' reply tables ("G_1NN" gives NN - 1, 0 to 11);
+// none for any other code.
+std::optional<int> GiftColumnOf(std::string_view code);
+inline constexpr int kGiftColumns = 12;
 
 // Characters 2 and 3 of an "R_GGNN" code as a number; none when they are not two digits.
 std::optional<int> RoomGroupOf(std::string_view code);
@@ -67,6 +71,19 @@ const RoomGroup* FindRoomGroup(int group);
 // The wearer digit X of "C_Xyy" and the outfit number yy; none when malformed.
 std::optional<int> WearerOf(std::string_view code);
 std::optional<int> OutfitOf(std::string_view code);
+
+// An interior part ("R_GGNN" of groups 01 to 08, one in use per group) or prop (09 to 11,
+// placed at markers).
+bool IsPart(std::string_view code);
+bool IsProp(std::string_view code);
+// The default every wearer and part group falls back to: "C_X01" for an outfit of wearer X,
+// "R_GG01" for a part of group GG; none for any other code.
+std::optional<std::string> DefaultOf(std::string_view code);
+// Whether the code is its own default (it is always owned and cannot be taken off or sold).
+bool IsDefault(std::string_view code);
+// What one in use shuts out: the outfits of one wearer share "C_X", the items of one room group
+// "R_GG". Empty for goods and foods.
+std::string_view UseFamilyOf(std::string_view code);
 
 // Where a code's full image sits: room group g (1..11) at index NN - 1, or the outfit table
 // (group 0) at index 5 * X + yy - 1. None for codes outside the image table.

@@ -71,6 +71,28 @@ void BackEndGameInfoTest::SetPlayerRoomExtend(int _newNum) {
   SetAndPush(player_RoomExtend, _newNum);
 }
 
+// Every path of the push leaves dirty_ clear exactly when the service took the row.
+bool BackEndGameInfoTest::SetPlayerRow(int cash, int timeleap, int hint, int roomExtend) {
+  if (!rowLoaded_ || backend == nullptr) {
+    Log::Warn(kNotLoaded);
+    return false;
+  }
+  const std::array<int, 4> before{player_Cash, player_Timeleap, player_Hint, player_RoomExtend};
+  const bool wasDirty = dirty_;
+  player_Cash = cash;
+  player_Timeleap = timeleap;
+  player_Hint = hint;
+  player_RoomExtend = roomExtend;
+  OnClickGameInfoUpdate_Cash();
+  if (!dirty_) return true;
+  player_Cash = before[0];
+  player_Timeleap = before[1];
+  player_Hint = before[2];
+  player_RoomExtend = before[3];
+  dirty_ = wasDirty;
+  return false;
+}
+
 void BackEndGameInfoTest::OnClickPrivateContents_Cash() {
   if (backend == nullptr) return;
   BackendReply reply = backend->GetPrivateContents(kTable);

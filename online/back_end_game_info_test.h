@@ -38,6 +38,9 @@ class BackEndGameInfoTest : public Component {
   void SetPlayerHint(int _newNum);
   void SetPlayerTimeleap(int _newNum);
   void SetPlayerRoomExtend(int _newNum);
+  // A purchase: all four values at once, pushed in one update whose result is told. When the
+  // service does not take it (or the row has not loaded) the mirror keeps what it held.
+  bool SetPlayerRow(int cash, int timeleap, int hint, int roomExtend);
 
   // Whether a load has succeeded in this run: paid actions wait for it.
   bool IsRowLoaded() const { return rowLoaded_; }

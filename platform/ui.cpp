@@ -102,6 +102,14 @@ float ScrollRange(const ScrollRect& s) {
   float content = ComputeWorldRect(s.content).h;
   return std::max(0.0f, content - viewport);
 }
+
+// The same sideways: the content's width beyond the viewport's.
+float SideRange(const ScrollRect& s) {
+  if (s.content == nullptr) return 0;
+  float viewport = ComputeWorldRect(s.gameObject).w;
+  float content = ComputeWorldRect(s.content).w;
+  return std::max(0.0f, content - viewport);
+}
 }  // namespace
 
 // The content is anchored at the viewport's top; its y offset runs from 0 (top shown) up to the
@@ -119,10 +127,30 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) {
   Clamp();
 }
 
+// The content is anchored at the viewport's left; its x offset runs from 0 (left edge shown) to
+// minus the range (right edge shown).
+float ScrollRect::horizontalNormalizedPosition() const {
+  float range = SideRange(*this);
+  if (range <= 0 || content == nullptr) return 0;
+  return std::clamp(-content->transform.anchoredPosition.x / range, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float v) {
+  if (content == nullptr) return;
+  content->transform.anchoredPosition.x = -std::clamp(v, 0.0f, 1.0f) * SideRange(*this);
+  Clamp();
+  onHorizontalChanged.Invoke(horizontalNormalizedPosition());
+}
+
 void ScrollRect::ScrollBy(Vec2 delta) {
   if (content == nullptr) return;
   if (vertical) content->transform.anchoredPosition.y += delta.y;
-  if (horizontal) content->transform.anchoredPosition.x += delta.x;
+  if (horizontal) {
+    content->transform.anchoredPosition.x += delta.x;
+    Clamp();
+    onHorizontalChanged.Invoke(horizontalNormalizedPosition());
+    return;
+  }
   Clamp();
 }
 
@@ -131,6 +159,11 @@ void ScrollRect::Clamp() {
   float range = ScrollRange(*this);
   float& y = content->transform.anchoredPosition.y;
   y = std::clamp(y, -range, 0.0f);
+  // Sideways the content is anchored at the viewport's left edge.
+  if (horizontal) {
+    float& x = content->transform.anchoredPosition.x;
+    x = std::clamp(x, -SideRange(*this), 0.0f);
+  }
   if (verticalScrollbar != nullptr) {
     float viewport = ComputeWorldRect(gameObject).h;
     float total = viewport + range;

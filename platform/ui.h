@@ -109,8 +109,10 @@ class Scrollbar : public Cloneable<Scrollbar> {
   float value_ = 1;
 };
 
-// A clipped viewport over a larger content object, moved by dragging or the wheel.
-// verticalNormalizedPosition: 1 shows the top of the content, 0 the bottom.
+// A clipped viewport over a larger content object, moved by dragging or the wheel (sideways
+// for a view that only scrolls sideways).
+// verticalNormalizedPosition: 1 shows the top of the content, 0 the bottom;
+// horizontalNormalizedPosition: 0 shows its left edge, 1 its right edge.
 class ScrollRect : public Cloneable<ScrollRect> {
  public:
   GameObject* content = nullptr;
@@ -118,9 +120,13 @@ class ScrollRect : public Cloneable<ScrollRect> {
   bool horizontal = false;
   Scrollbar* verticalScrollbar = nullptr;
   float wheelStep = 80;
+  // Run when a drag, the wheel or a setter moved the content sideways.
+  Event<float> onHorizontalChanged;
 
   float verticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float v);
+  float horizontalNormalizedPosition() const;
+  void SetHorizontalNormalizedPosition(float v);
   // Moves the content by a drag or wheel delta (canvas units), kept within its bounds.
   void ScrollBy(Vec2 delta);
   // Keeps the content within bounds and the scrollbar in step; run by the layout pass.

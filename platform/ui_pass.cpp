@@ -208,8 +208,10 @@ void RouteInput(Scene& scene, const InputQueue& input, PointerState& state) {
   }
   if (input.wheel != 0) {
     if (GameObject* hit = HitTest(scene, input.wheelPosition)) {
-      if (auto* scroll = InSelfOrAncestors<ScrollRect>(hit))
-        scroll->ScrollBy({0, input.wheel * scroll->wheelStep});
+      if (auto* scroll = InSelfOrAncestors<ScrollRect>(hit)) {
+        const float step = input.wheel * scroll->wheelStep;
+        scroll->ScrollBy(scroll->vertical ? Vec2{0, step} : Vec2{step, 0});
+      }
     }
   }
   RouteTyping(input, state);

@@ -166,9 +166,8 @@ void ScheduleDoingManager::Step3() {
       fadeM->SwapOnBlack(*this, transition_, [this] { StartEvent(); });
       return;
     }
-    // No event window to hand over to: the slot goes on as if nothing was armed, so the run
-    // never waits for a window that cannot come back.
-    Log::Warnf("이벤트 창이 없어 캐릭터 {}의 이벤트 {}를 건너뜁니다", eventM->characterNum,
+    // Nothing to play: the slot goes on, so the run never waits for a window that cannot come.
+    Log::Warnf("character {}'s event {} has no script; the slot goes on", eventM->characterNum,
                eventM->eventNum);
   }
   cnt_dia = 0;
@@ -332,8 +331,8 @@ void ScheduleDoingManager::DeclareLinks(LinkList& links) const {
                   {"eventM", eventM},
                   {"liveData", liveData},
                   {"scheduleDoingPanel", scheduleDoingPanel}});
-  links.Optional("eventWindow", eventWindow, "the event window is not in the game yet");
-  links.Required({{"statusDisplay", statusDisplay},
+  links.Required({{"eventWindow", eventWindow},
+                  {"statusDisplay", statusDisplay},
                   {"skipTimerButton", skipTimerButton},
                   {"skipOfferButton", skipOfferButton},
                   {"buySkipPopup", buySkipPopup},

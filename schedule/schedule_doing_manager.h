@@ -63,7 +63,7 @@ class ScheduleDoingManager : public Component {
 
   // Window objects, set by the view.
   GameObject* scheduleDoingPanel = nullptr;
-  GameObject* eventWindow = nullptr;  // null until the event interpreter exists
+  GameObject* eventWindow = nullptr;  // the story events' window
   LogTest* logBoard = nullptr;
   GameObject* scheduleTime = nullptr;  // its first text is the time label
   DialogueBox* dialogueBox = nullptr;  // the name plate, the line and the next button
@@ -192,7 +192,7 @@ class ScheduleDoingManager : public Component {
   void EndWeekdaySchedule();
   void EndWeekendSchedule();
   void StartEvent();
-  // Whether an armed event can take the screen: an event window and a selected script.
+  // Whether an armed event can take the screen: a script is selected for it.
   bool CanPlayEvent() const;
   void ShowMainAgain();
   void SaveLiveSection(pugi::xml_node section) const;

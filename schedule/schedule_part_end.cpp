@@ -61,13 +61,14 @@ void ScheduleDoingManager::CommitPartEnd() {
   (void)liveData->Commit(Files::Durability::kPowerLoss);
 }
 
-bool ScheduleDoingManager::CanPlayEvent() const {
-  return eventWindow != nullptr && eventM->currentDialougeList != nullptr;
-}
+bool ScheduleDoingManager::CanPlayEvent() const { return eventM->currentDialougeList != nullptr; }
 
-// The event window takes the screen and hands back through SetDisplay when the event ends.
+// The event window takes the screen with the event's first record and the character's theme,
+// and hands back through SetDisplay when the event ends.
 void ScheduleDoingManager::StartEvent() {
   soundM->StopBackgroundSound();
-  if (eventWindow != nullptr) eventWindow->SetActive(true);
+  eventWindow->SetActive(true);
   waitingForEvent_ = true;
+  eventM->SetEventDialougeData();
+  soundM->PlayCharacterThemaSound(eventM->characterNum);
 }

@@ -41,7 +41,13 @@ void StatusDisplayManager::Awake() {
 
 void StatusDisplayManager::Changed() { liveData->MarkDirty(); }
 
+// The record is of what play gave; the live values shown add the items in use, so the record
+// does too.
 PlayerStatuseData StatusDisplayManager::ReferenceStatus() const {
+  return dataC->ShownWithItemsInUse(PlayedReference());
+}
+
+PlayerStatuseData StatusDisplayManager::PlayedReference() const {
   const PlayerStatusList& weeks = *dataC->playerStatusList;
   if (weeks.empty()) return DataController::NewGameNumbers();
   if (dataC->GetDayOrEnd() == 1) return weeks.back();

@@ -54,7 +54,7 @@ class StatusDisplayManager : public Component {
   void Awake() override;
   void DeclareLinks(LinkList& links) const override;
 
-  // The numbers the windows compare with now.
+  // The numbers the windows compare with now, the seven status values with the items in use.
   PlayerStatuseData ReferenceStatus() const;
 
   // The status window (the main screen's and the planner's status buttons).
@@ -74,6 +74,8 @@ class StatusDisplayManager : public Component {
 #endif
 
  private:
+  // The record compared with, as play gave it.
+  PlayerStatuseData PlayedReference() const;
   void SetStatusWindowData(const Rows& rows);
   void SaveLiveSection(pugi::xml_node section) const;
   void Changed();

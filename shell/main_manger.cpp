@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "items/inventory_manager.h"
 #include "items/item_codes.h"
 #include "platform/links.h"
 #include "platform/log.h"
@@ -41,13 +42,17 @@ void MainManger::Start() {
 
 // Run set-up.
 
+// The inventory's new-game reset has run before (the run set-up's order): what it keeps in use,
+// an outfit or a room part bought with premium currency, is drawn like any other.
 void MainManger::ClearMainData() {
   named_ = false;
   Changed();
-  // The inventory clears its own data once it is in the scene.
+  // The inventory and the phone clear their own data in their steps of the run's set-up.
   ClearCharacterClothStateData();
+  InitCharacterClothStateDataByInvertory();
   InitMainCharacterCloth();
   ClearMyRoomState();
+  InitMyRoomStateDataAndState();
 }
 
 void MainManger::InitMainData() {
@@ -105,15 +110,25 @@ void MainManger::InitMainCharacterCloth() {
   mainCharacterImage->Show(0, kHeroineFace, GetCharacterClothState(0).outfit);
 }
 
-void MainManger::ClearMyRoomState() {
-  bool extended = dataC != nullptr && dataC->GetRoomExtend() == 1;
-  if (myRoomScrollRect != nullptr) {
-    myRoomScrollRect->horizontal = extended;
-    if (GameObject* content = myRoomScrollRect->content) {
-      content->transform.anchorMax.x = extended ? kExtendedRoomWidth : 1;
+// The main room and the inventory's placement view are wider, and scroll sideways, with the room
+// extension; they are left where they were scrolled until the extension changes.
+void MainManger::ApplyRoomExtension() {
+  const bool extended = dataC != nullptr && dataC->GetRoomExtend() == 1;
+  if (extended == roomExtended_) return;
+  roomExtended_ = extended;
+  ScrollRect* placement = invenM != nullptr ? invenM->decoPosition_scrollRect : nullptr;
+  for (ScrollRect* view : {myRoomScrollRect, placement}) {
+    if (view == nullptr) continue;
+    view->horizontal = roomExtended_;
+    if (GameObject* content = view->content) {
+      content->transform.anchorMax.x = roomExtended_ ? kExtendedRoomWidth : 1;
       content->transform.anchoredPosition.x = 0;
     }
   }
+}
+
+void MainManger::ClearMyRoomState() {
+  ApplyRoomExtension();
   for (RoomView* view : {&mainRoom, &scheRoom, &eventRoom}) DrawDefaultRoom(*view, roomSprites);
   RecordDefaultRoom(charRoomState, roomSprites);
 }
@@ -198,6 +213,8 @@ std::string MainManger::GetYearSeason(int _weekCount) {
 }
 
 void MainManger::Update() {
+  // The cloud row may bring the extension after the run was set up.
+  ApplyRoomExtension();
   if (mainWindow == nullptr || !mainWindow->activeInHierarchy() || dataC == nullptr) return;
   auto refresh = [](Text* label, const std::string& text) {
     if (label != nullptr && label->text != text) label->text = text;
@@ -216,8 +233,8 @@ void MainManger::DeclareLinks(LinkList& links) const {
   links.Required({{"statusDsiplayM", statusDsiplayM}});
   links.Optional("albumM", albumM, "the album window is not in the game yet");
   links.Required({{"googleM", googleM}, {"tutorM", tutorM}, {"fadeM", fadeM}, {"soundM", soundM}});
-  links.Optional("invenM", invenM, "the inventory is not in the game yet");
-  links.Required({{"xmlRoomItemData", xmlRoomItemData},
+  links.Required({{"invenM", invenM},
+                  {"xmlRoomItemData", xmlRoomItemData},
                   {"xmlGameItemData", xmlGameItemData},
                   {"liveData", liveData},
                   {"mainCharacterImage", mainCharacterImage},

@@ -64,9 +64,9 @@ class MainManger : public Component {
   static constexpr int kPreselectedRent = 30;
   static constexpr const char* kLiveSection = "MainManger";
 
-  // Links. The event window, album and inventory are not in this build; their calls (ending
-  // scenes, clearing the inventory at New game) wait for them. The phone clears its own data in
-  // its step of the run's set-up.
+  // Links. The album window and the characters' ending scenes are not in this build; their
+  // calls wait for them. The inventory and the phone clear their own data in their steps of the
+  // run's set-up.
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;
@@ -80,7 +80,7 @@ class MainManger : public Component {
   SoundManager* soundM = nullptr;
   InventoryManager* invenM = nullptr;
   XmlRoomItemData* xmlRoomItemData = nullptr;
-  // The owned items (clothes and interior in use), read until the inventory window exists.
+  // The owned items (clothes and interior in use): the inventory's list, kept by the loader.
   XmlGameItemData* xmlGameItemData = nullptr;
   PlayerLiveData* liveData = nullptr;
 
@@ -152,6 +152,8 @@ class MainManger : public Component {
   void InitMainCharacterCloth();
   void ClearMyRoomState();
   void InitMyRoomStateDataAndState();
+  // The room views' width and sideways scrolling, as the room extension has them.
+  void ApplyRoomExtension();
   void SetInteriorItem(const PlayerItem& _setItem);
   void UnSetInteriorItem(const PlayerItem& _setItem);
 
@@ -226,5 +228,6 @@ class MainManger : public Component {
   int SnapshotCount() const;
   bool rentPaid_ = false;
   bool startingPlay_ = false;
-  bool named_ = false;  // the name input of this run was confirmed
+  bool named_ = false;         // the name input of this run was confirmed
+  bool roomExtended_ = false;  // what the room views were last made for
 };

@@ -59,7 +59,9 @@ void FillSpriteLists(MainManger& m) {
 }
 
 void BuildRoomAndHeroine(Scene& scene, GameObject* window, MainManger& m) {
-  GameObject* room = Node(scene, window, "MyRoom", Area(0, 0.13f, 1, 0.71f));
+  constexpr float kRoomTop = 0.13f;
+  GameObject* room =
+      Node(scene, window, "MyRoom", Area(0, kRoomTop, 1, kRoomTop + kMainRoomHeight));
   room->AddComponent<Image>()->color = kCream;
   ScrollRect* scroll = room->AddComponent<ScrollRect>();
   scroll->vertical = false;

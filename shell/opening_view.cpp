@@ -32,15 +32,10 @@ void BuildOpening(Scene& scene, GameObject* canvas, MainManger& m) {
   window->gameObject->AddComponent<Button>()->onClick.AddListener(
       [&m] { m.ClickOpeiningDialouge(); });
   // The heroine's room behind her: the sky through the window, the window and its curtain.
-  const RoomSprites& room = m.roomSprites;
-  for (const auto& [name, sprite] :
-       {std::pair{"Sky", room.sky.back()}, std::pair{"Window", room.window.front()},
-        std::pair{"Curtain", room.curtain.front()}}) {
-    Image* image = Panel(scene, window->gameObject, name,
-                         RectTransform::Box({0.5f, 0}, {0, 120}, {440, 440}), kWhite, 0);
-    image->sprite = sprite;
-    image->raycastTarget = false;
-  }
+  BuildWindowPicture(scene,
+                     Node(scene, window->gameObject, "RoomWindow",
+                          RectTransform::Box({0.5f, 0}, {0, 120}, {440, 440})),
+                     m.roomSprites);
   // The heroine in her default outfit.
   m.openingCharacterImage =
       BuildCharacterPortrait(scene, window->gameObject, "OpeningCharacterImage",

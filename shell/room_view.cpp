@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "items/item_codes.h"
+#include "platform/geometry.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "ui/ui_helpers.h"
@@ -20,43 +21,34 @@ constexpr int kSkyForFirstWindows = 3;
 constexpr int kSkyForOtherWindows = 2;
 constexpr int kSkyCount = 4;
 
-std::vector<std::string> Names(std::string_view prefix, int count) {
+// The full images of room group GG's items, by item number: the room draws the same picture
+// the shop shows for the item.
+std::vector<std::string> FullImagesOf(int gg) {
   std::vector<std::string> names;
-  for (int n = 1; n <= count; ++n) names.push_back(fmt::format("{}_{:02}", prefix, n));
+  const ItemCodes::RoomGroup* row = ItemCodes::FindRoomGroup(gg);
+  for (int nn = 1; row != nullptr && nn <= row->count; ++nn) {
+    names.push_back(*ItemCodes::FullSpriteName(fmt::format("R_{:02}{:02}", gg, nn)));
+  }
   return names;
 }
 
-int CountOf(int group) {
-  const ItemCodes::RoomGroup* row = ItemCodes::FindRoomGroup(group);
-  return row != nullptr ? row->count : 0;
-}
-
-// One part group (01 to 08): its image in a view, its field in the record, its sprite list and
-// the prefix of its placeholder sprite names.
+// One part group (01 to 08): its image in a view, its field in the record and its sprite list.
 struct PartGroup {
   int gg;
   Image* RoomView::*image;
   std::string CharacterRoomState::*field;
   std::vector<std::string> RoomSprites::*sprites;
-  const char* spritePrefix;
 };
 
 constexpr std::array<PartGroup, 8> kPartGroups{{
-    {kRoomWall, &RoomView::wall, &CharacterRoomState::charRoomWall, &RoomSprites::wall,
-     "room_wall"},
-    {kRoomCelling, &RoomView::celling, &CharacterRoomState::charRoomCelling, &RoomSprites::celling,
-     "room_celling"},
-    {kRoomTable, &RoomView::table, &CharacterRoomState::charRoomTable, &RoomSprites::table,
-     "room_table"},
-    {kRoomChair, &RoomView::chair, &CharacterRoomState::charRoomChair, &RoomSprites::chair,
-     "room_chair"},
-    {kRoomBed, &RoomView::bed, &CharacterRoomState::charRoomBed, &RoomSprites::bed, "room_bed"},
-    {kRoomCarpet, &RoomView::carpet, &CharacterRoomState::charRoomCarpet, &RoomSprites::carpet,
-     "room_carpet"},
-    {kRoomWindow, &RoomView::window, &CharacterRoomState::charRoomWindow, &RoomSprites::window,
-     "room_window"},
-    {kRoomCurtain, &RoomView::curtain, &CharacterRoomState::charRoomCurtain, &RoomSprites::curtain,
-     "room_curtain"},
+    {kRoomWall, &RoomView::wall, &CharacterRoomState::charRoomWall, &RoomSprites::wall},
+    {kRoomCelling, &RoomView::celling, &CharacterRoomState::charRoomCelling, &RoomSprites::celling},
+    {kRoomTable, &RoomView::table, &CharacterRoomState::charRoomTable, &RoomSprites::table},
+    {kRoomChair, &RoomView::chair, &CharacterRoomState::charRoomChair, &RoomSprites::chair},
+    {kRoomBed, &RoomView::bed, &CharacterRoomState::charRoomBed, &RoomSprites::bed},
+    {kRoomCarpet, &RoomView::carpet, &CharacterRoomState::charRoomCarpet, &RoomSprites::carpet},
+    {kRoomWindow, &RoomView::window, &CharacterRoomState::charRoomWindow, &RoomSprites::window},
+    {kRoomCurtain, &RoomView::curtain, &CharacterRoomState::charRoomCurtain, &RoomSprites::curtain},
 }};
 
 const PartGroup* FindPart(int gg) {
@@ -104,7 +96,13 @@ std::span<std::string> PropFields(CharacterRoomState& r, int gg) {
 
 bool IsProp(int gg) { return gg >= kRoomWallProp && gg <= kRoomFloorProp; }
 
-int PropSlotsOf(int gg) {
+int SkyFor(int windowNumber) {
+  return windowNumber == 1 || windowNumber == 2 ? kSkyForFirstWindows : kSkyForOtherWindows;
+}
+
+}  // namespace
+
+int PropSlotCount(int gg) {
   switch (gg) {
     case kRoomWallProp:
       return kWallPropSlots;
@@ -116,12 +114,6 @@ int PropSlotsOf(int gg) {
       return 0;
   }
 }
-
-int SkyFor(int windowNumber) {
-  return windowNumber == 1 || windowNumber == 2 ? kSkyForFirstWindows : kSkyForOtherWindows;
-}
-
-}  // namespace
 
 const std::vector<std::string>* RoomSpritesOf(const RoomSprites& s, int gg) {
   if (const PartGroup* p = FindPart(gg)) return &(s.*(p->sprites));
@@ -139,18 +131,18 @@ const std::vector<std::string>* RoomSpritesOf(const RoomSprites& s, int gg) {
 
 RoomSprites DefaultRoomSprites() {
   RoomSprites s;
-  for (const PartGroup& p : kPartGroups) s.*(p.sprites) = Names(p.spritePrefix, CountOf(p.gg));
-  s.cwItem = Names("room_cwitem", CountOf(kRoomWallProp));
-  s.tableItem = Names("room_tableitem", CountOf(kRoomDeskProp));
-  s.item = Names("room_item", CountOf(kRoomFloorProp));
-  s.sky = Names("room_sky", kSkyCount);
+  for (const PartGroup& p : kPartGroups) s.*(p.sprites) = FullImagesOf(p.gg);
+  s.cwItem = FullImagesOf(kRoomWallProp);
+  s.tableItem = FullImagesOf(kRoomDeskProp);
+  s.item = FullImagesOf(kRoomFloorProp);
+  for (int n = 1; n <= kSkyCount; ++n) s.sky.push_back(fmt::format("room_sky_{:02}", n));
   return s;
 }
 
 bool RoomItemDrawable(const RoomSprites& sprites, int gg, int nn, int slot) {
   const std::vector<std::string>* list = RoomSpritesOf(sprites, gg);
   if (list == nullptr || nn < 1 || nn > static_cast<int>(list->size())) return false;
-  return !IsProp(gg) || (slot >= 0 && slot < PropSlotsOf(gg));
+  return !IsProp(gg) || (slot >= 0 && slot < PropSlotCount(gg));
 }
 
 void DrawDefaultRoom(RoomView& view, const RoomSprites& s) {
@@ -215,32 +207,36 @@ void UnrecordRoomItem(CharacterRoomState& state, const RoomSprites& s, int gg, i
 
 namespace {
 
-// Where each part and prop sits, as fractions of the view (0,0 top-left).
+// Where each part and prop sits, in canvas units of the main screen's room; every sprite is drawn
+// to the shape of its area, so in a wider room (the extension) the pieces keep their size and
+// spread apart. Wall props hang right of the window, desk props stand on the desk's top, floor
+// props stand on the floor's front edge, clear of the heroine in the middle.
+constexpr float kLayoutWidth = kCanvasWidth;
+constexpr float kLayoutHeight = kMainRoomHeight * kCanvasHeight;
 struct Placement {
   float left, top, right, bottom;
 };
-constexpr Placement kWallArea{0, 0, 1, 0.68f};
-constexpr Placement kWindowArea{0.07f, 0.1f, 0.37f, 0.4f};
-constexpr Placement kCurtainArea{0.05f, 0.07f, 0.39f, 0.46f};
-constexpr Placement kCellingArea{0.44f, 0, 0.56f, 0.1f};
-constexpr Placement kCarpetArea{0.18f, 0.76f, 0.82f, 0.96f};
-constexpr Placement kBedArea{0.52f, 0.5f, 0.96f, 0.8f};
-constexpr Placement kTableArea{0.06f, 0.56f, 0.36f, 0.78f};
-constexpr Placement kChairArea{0.28f, 0.64f, 0.42f, 0.84f};
-constexpr std::array<Placement, kWallPropSlots> kWallPropAreas{{{0.45f, 0.14f, 0.55f, 0.24f},
-                                                                {0.6f, 0.12f, 0.7f, 0.22f},
-                                                                {0.75f, 0.14f, 0.85f, 0.24f},
-                                                                {0.45f, 0.3f, 0.55f, 0.4f},
-                                                                {0.6f, 0.3f, 0.7f, 0.4f},
-                                                                {0.75f, 0.3f, 0.85f, 0.4f}}};
+constexpr Placement Px(float left, float top, float right, float bottom) {
+  return {left / kLayoutWidth, top / kLayoutHeight, right / kLayoutWidth, bottom / kLayoutHeight};
+}
+constexpr float kFloorLine = 505;
+constexpr float kSkirtingHeight = 12;
+constexpr Placement kWallArea = Px(0, 0, kLayoutWidth, kFloorLine);
+constexpr Placement kWindowArea = Px(48, 66, 264, 289);
+constexpr Placement kCurtainArea = Px(6, 36, 306, 319);  // centred on the window
+constexpr Placement kCellingArea = Px(300, 0, 420, 118);
+constexpr Placement kCarpetArea = Px(110, 580, 610, 730);
+constexpr Placement kBedArea = Px(392, 330, 712, 600);
+constexpr Placement kTableArea = Px(20, 404, 236, 584);
+constexpr Placement kChairArea = Px(190, 430, 300, 640);
+constexpr std::array<Placement, kWallPropSlots> kWallPropAreas{
+    {Px(426, 70, 514, 158), Px(528, 70, 616, 158), Px(630, 70, 718, 158), Px(426, 178, 514, 266),
+     Px(528, 178, 616, 266), Px(630, 178, 718, 266)}};
 constexpr std::array<Placement, kDeskPropSlots> kDeskPropAreas{
-    {{0.08f, 0.49f, 0.16f, 0.57f}, {0.17f, 0.49f, 0.25f, 0.57f}, {0.26f, 0.49f, 0.34f, 0.57f}}};
-constexpr std::array<Placement, kFloorPropSlots> kFloorPropAreas{{{0.04f, 0.82f, 0.16f, 0.96f},
-                                                                  {0.84f, 0.82f, 0.96f, 0.96f},
-                                                                  {0.44f, 0.58f, 0.52f, 0.7f},
-                                                                  {0.86f, 0.38f, 0.96f, 0.5f}}};
+    {Px(45, 348, 107, 410), Px(97, 348, 159, 410), Px(149, 348, 211, 410)}};
+constexpr std::array<Placement, kFloorPropSlots> kFloorPropAreas{
+    {Px(6, 596, 106, 738), Px(190, 596, 290, 738), Px(430, 596, 530, 738), Px(614, 596, 714, 738)}};
 constexpr Color kRoomBase = Color::Rgb(0xF7E3D7);
-constexpr Color kFloorBase = Color::Rgb(0xE6CBB8);
 
 Image* RoomImage(Scene& scene, GameObject* parent, const char* name, Placement p) {
   Image* image = ViewKit::Panel(
@@ -259,26 +255,67 @@ void BuildPropImages(Scene& scene, GameObject* parent, const char* prefix,
   }
 }
 
+// The prop areas of group GG, in slot order.
+std::span<const Placement> PropAreas(int gg) {
+  switch (gg) {
+    case kRoomWallProp:
+      return kWallPropAreas;
+    case kRoomDeskProp:
+      return kDeskPropAreas;
+    case kRoomFloorProp:
+      return kFloorPropAreas;
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
-RoomView BuildRoomView(Scene& scene, GameObject* parent, const char* name) {
+RectTransform PropMarkerArea(int gg, int slot) {
+  std::span<const Placement> areas = PropAreas(gg);
+  if (slot < 0 || slot >= static_cast<int>(areas.size())) return ViewKit::Area(0, 0, 0, 0);
+  const Placement& p = areas[static_cast<size_t>(slot)];
+  return ViewKit::Area(p.left, p.top, p.right, p.bottom);
+}
+
+void BuildWindowPicture(Scene& scene, GameObject* parent, const RoomSprites& sprites) {
+  auto within = [](float a, float from, float to) { return (a - from) / (to - from); };
+  const Placement& c = kCurtainArea;
+  const Placement window{
+      within(kWindowArea.left, c.left, c.right), within(kWindowArea.top, c.top, c.bottom),
+      within(kWindowArea.right, c.left, c.right), within(kWindowArea.bottom, c.top, c.bottom)};
+  RoomImage(scene, parent, "Sky", window)->sprite = SpriteAt(sprites.sky, kSkyForFirstWindows);
+  RoomImage(scene, parent, "Window", window)->sprite = SpriteAt(sprites.window, 0);
+  RoomImage(scene, parent, "Curtain", {0, 0, 1, 1})->sprite = SpriteAt(sprites.curtain, 0);
+}
+
+RoomView BuildRoomView(Scene& scene, GameObject* parent, const char* name, float layoutHeight) {
   GameObject* room =
       ViewKit::Panel(scene, parent, name, RectTransform::Stretch(), kRoomBase, 0)->gameObject;
-  ViewKit::Panel(scene, room, "Floor", ViewKit::Area(0, kWallArea.bottom, 1, 1), kFloorBase, 0)
-      ->raycastTarget = false;
+  Image* floor = RoomImage(scene, room, "Floor", {0, kWallArea.bottom * layoutHeight, 1, 1});
+  floor->sprite = "room_floor";
+  floor->preserveAspect = false;
+  GameObject* layout = ViewKit::Node(scene, room, "Layout", ViewKit::Area(0, 0, 1, layoutHeight));
   RoomView v;
-  v.wall = RoomImage(scene, room, "roomWallImage", kWallArea);
+  v.wall = RoomImage(scene, layout, "roomWallImage", kWallArea);
   v.wall->preserveAspect = false;
-  v.sky = RoomImage(scene, room, "roomSkyImage", kWindowArea);
-  v.window = RoomImage(scene, room, "roomWindowImage", kWindowArea);
-  v.curtain = RoomImage(scene, room, "roomCurtainImage", kCurtainArea);
-  v.celling = RoomImage(scene, room, "roomCellingImage", kCellingArea);
-  BuildPropImages(scene, room, "roomCWItemImage", kWallPropAreas, v.cwItem);
-  v.carpet = RoomImage(scene, room, "roomCarpetImage", kCarpetArea);
-  v.bed = RoomImage(scene, room, "roomBedImage", kBedArea);
-  v.table = RoomImage(scene, room, "roomTableImage", kTableArea);
-  v.chair = RoomImage(scene, room, "roomChairImage", kChairArea);
-  BuildPropImages(scene, room, "roomTableItemImage", kDeskPropAreas, v.tableItem);
-  BuildPropImages(scene, room, "roomItemImage", kFloorPropAreas, v.item);
+  // The skirting board runs along the foot of every wall, the bare one too.
+  RectTransform skirting = ViewKit::Area(0, kWallArea.bottom, 1, kWallArea.bottom);
+  skirting.pivot = {0, 1};
+  skirting.sizeDelta = {0, kSkirtingHeight};
+  Image* board = ViewKit::Panel(scene, layout, "Skirting", skirting, ViewKit::kWhite, 0);
+  board->sprite = "room_skirting";
+  board->raycastTarget = false;
+  v.sky = RoomImage(scene, layout, "roomSkyImage", kWindowArea);
+  v.window = RoomImage(scene, layout, "roomWindowImage", kWindowArea);
+  v.curtain = RoomImage(scene, layout, "roomCurtainImage", kCurtainArea);
+  v.celling = RoomImage(scene, layout, "roomCellingImage", kCellingArea);
+  BuildPropImages(scene, layout, "roomCWItemImage", kWallPropAreas, v.cwItem);
+  v.carpet = RoomImage(scene, layout, "roomCarpetImage", kCarpetArea);
+  v.bed = RoomImage(scene, layout, "roomBedImage", kBedArea);
+  v.table = RoomImage(scene, layout, "roomTableImage", kTableArea);
+  v.chair = RoomImage(scene, layout, "roomChairImage", kChairArea);
+  BuildPropImages(scene, layout, "roomTableItemImage", kDeskPropAreas, v.tableItem);
+  BuildPropImages(scene, layout, "roomItemImage", kFloorPropAreas, v.item);
   return v;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/object.h"
+
 class GameObject;
 class Image;
 class Scene;
@@ -61,11 +63,28 @@ enum RoomGroup {
   kRoomFloorProp,
 };
 
-// The placeholder sprite names of the packaged room ("room_wall_01" ...), NN from 1.
+// The main screen's room as a share of the canvas's height; its layout is the room's shape in
+// every view.
+inline constexpr float kMainRoomHeight = 0.58f;
+
+// The packaged room: each room item's full image ("R_0102_full"), by item number NN from 1, and
+// the views through the window ("room_sky_01" ...).
 RoomSprites DefaultRoomSprites();
 
 // Builds a room view under `parent` (a stretched object named `name`) and returns its images.
-RoomView BuildRoomView(Scene& scene, GameObject* parent, const char* name);
+// The furniture keeps the main room's layout in the top `layoutHeight` of the parent (1 when the
+// parent has the main room's shape); the floor runs on to the parent's foot.
+RoomView BuildRoomView(Scene& scene, GameObject* parent, const char* name, float layoutHeight = 1);
+
+// The default room's window, with its view and curtain, drawn in the room's proportions over
+// the whole of `parent` (the opening shows it behind the heroine).
+void BuildWindowPicture(Scene& scene, GameObject* parent, const RoomSprites& sprites);
+
+// How many markers (prop slots) room group GG has: 0 for a part group or an unknown one.
+int PropSlotCount(int gg);
+// Where marker `slot` of prop group GG sits in a room view's layout (fractions of the room), the
+// area its prop is drawn in.
+RectTransform PropMarkerArea(int gg, int slot);
 
 // The sprite list of room group GG; null for an unknown group.
 const std::vector<std::string>* RoomSpritesOf(const RoomSprites& sprites, int gg);

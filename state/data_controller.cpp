@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "items/item_effects.h"
 #include "online/back_end_game_info_test.h"
 #include "online/google_manager.h"
 #include "platform/links.h"
@@ -14,6 +15,7 @@
 #include "platform/ui.h"
 #include "state/int_math.h"
 #include "state/player_live_data.h"
+#include "state/xml_game_item_data.h"
 #include "story/phone_manager.h"
 
 namespace {
@@ -82,6 +84,35 @@ void DataController::SetStatus(int& field, int v) {
 void DataController::AddStatus(int& field, int64_t n) {
   field = AddAtLeastZero(field, n);
   Changed();
+}
+
+int DataController::Shown(int base, int status) const {
+  if (xmlGameItemD == nullptr) return base;
+  const ItemEffects::Values effects =
+      ItemEffects::InUse(xmlGameItemD->GetPlayerItemData(), xmlGameItemD->GetShopItemData());
+  return AddAtLeastZero(base, effects[static_cast<size_t>(status)]);
+}
+
+int DataController::GetStrength() const { return Shown(m_Strength, ItemEffects::kStrength); }
+int DataController::GetMental() const { return Shown(m_Mental, ItemEffects::kMental); }
+int DataController::GetDexterity() const { return Shown(m_Dexterity, ItemEffects::kDexterity); }
+int DataController::GetSpeak() const { return Shown(m_Speak, ItemEffects::kSpeak); }
+int DataController::GetCharm() const { return Shown(m_Charm, ItemEffects::kCharm); }
+int DataController::GetSensitivity() const {
+  return Shown(m_Sensitivity, ItemEffects::kSensitivity);
+}
+int DataController::GetPopular() const { return Shown(m_Popular, ItemEffects::kPopular); }
+
+PlayerStatuseData DataController::ShownWithItemsInUse(PlayerStatuseData numbers) const {
+  // In the items' order of the seven values.
+  static constexpr std::array<int PlayerStatuseData::*, ItemEffects::kCount> kFields{
+      &PlayerStatuseData::Str, &PlayerStatuseData::Men, &PlayerStatuseData::Dex,
+      &PlayerStatuseData::Spe, &PlayerStatuseData::Cha, &PlayerStatuseData::Sen,
+      &PlayerStatuseData::Pop};
+  for (size_t s = 0; s < kFields.size(); ++s) {
+    numbers.*kFields[s] = Shown(numbers.*kFields[s], static_cast<int>(s));
+  }
+  return numbers;
 }
 
 void DataController::SetStrength(int v) { SetStatus(m_Strength, v); }
@@ -213,8 +244,39 @@ bool DataController::SetRoomExtend(int v) {
                          "IsRoomExtend");
 }
 
-bool DataController::BuyRoomExtend() {
-  if (!SetRoomExtend(1)) return false;
+PaidValues DataController::GetPaidValues() const {
+  return {m_Cash, m_Timeleap, m_Hint, m_RoomExtend};
+}
+
+bool DataController::ChangePaidValues(const PaidValues& next) {
+  if (!PaidValuesReady()) {
+    Log::Warn("클라우드 행을 불러오기 전이라 결제를 받지 않습니다");
+    return false;
+  }
+  const PaidValues v{std::max(next.cash, 0), std::max(next.timeleap, 0), std::max(next.hint, 0),
+                     std::clamp(next.roomExtend, 0, 1)};
+  if (backEndGameInfoTest != nullptr &&
+      !backEndGameInfoTest->SetPlayerRow(v.cash, v.timeleap, v.hint, v.roomExtend)) {
+    Log::Warn("클라우드 행이 결제를 받지 않아 아무것도 바꾸지 않았습니다");
+    return false;
+  }
+  m_Cash = v.cash;
+  m_Timeleap = v.timeleap;
+  m_Hint = v.hint;
+  m_RoomExtend = v.roomExtend;
+  StoreInt("Cash", v.cash);
+  StoreInt("Timeleap", v.timeleap);
+  StoreInt("Hint", v.hint);
+  StoreInt("IsRoomExtend", v.roomExtend);
+  SetCashDisplay();
+  return true;
+}
+
+bool DataController::BuyRoomExtend(int price) {
+  PaidValues next = GetPaidValues();
+  next.cash -= price;
+  next.roomExtend = 1;
+  if (next.cash < 0 || !ChangePaidValues(next)) return false;
   if (googleM != nullptr) googleM->UnlockAchievement_46();
   return true;
 }
@@ -425,7 +487,10 @@ void DataController::DeclareLinks(LinkList& links) const {
                   {"xmlPlayerStatData", xmlPlayerStatData},
                   {"backEndGameInfoTest", backEndGameInfoTest},
                   {"phoneM", phoneM}});
-  links.Required({{"liveData", liveData}, {"b_money", b_money}, {"b_cash", b_cash}});
+  links.Required({{"liveData", liveData},
+                  {"xmlGameItemD", xmlGameItemD},
+                  {"b_money", b_money},
+                  {"b_cash", b_cash}});
 #ifndef NDEBUG
   links.Optional("cheatStatusBoard", cheatStatusBoard, "the developer panel is not in the scene");
 #endif

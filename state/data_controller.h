@@ -22,7 +22,17 @@ class PhoneManager;
 class PlayerLiveData;
 class ScheduleDataController;
 class ScheduleManager;
+class XmlGameItemData;
 struct ScheduleMenuData;
+
+// The four values of the cloud row.
+struct PaidValues {
+  int cash = 0;
+  int timeleap = 0;
+  int hint = 0;
+  int roomExtend = 0;
+  bool operator==(const PaidValues&) const = default;
+};
 
 class DataController : public Component {
  public:
@@ -48,6 +58,8 @@ class DataController : public Component {
   BackEndGameInfoTest* backEndGameInfoTest = nullptr;
   PhoneManager* phoneM = nullptr;
   PlayerLiveData* liveData = nullptr;
+  // The owned items and the catalogue: the items in use add their effects to the status values.
+  XmlGameItemData* xmlGameItemD = nullptr;
   Button* b_money = nullptr;
   Button* b_cash = nullptr;
 
@@ -129,6 +141,11 @@ class DataController : public Component {
   // not known: every change is refused (false, logged, nothing changed), and a shop shows
   // kPaidValuesNotReadyNotice instead of selling.
   bool PaidValuesReady() const;
+  PaidValues GetPaidValues() const;
+  // A purchase's change of the paid values, all at once: pushed to the cloud row in one update
+  // whose result is checked, and only then taken. False (nothing changed) before the row has
+  // loaded or when the service did not take the update.
+  bool ChangePaidValues(const PaidValues& next);
   bool SetCash(int v);
   bool AddCash(int n);
   bool SubCash(int n);
@@ -139,7 +156,9 @@ class DataController : public Component {
   bool AddHint(int n);
   bool SubHint(int n);
   bool SetRoomExtend(int v);
-  bool BuyRoomExtend();
+  // The room extension for `price` premium currency, one combined change of the row (and the
+  // achievement); false (nothing changed) when it could not be paid.
+  bool BuyRoomExtend(int price);
 
   // Item counts and run progress kept in the settings.
   void SetResume(int v);
@@ -182,13 +201,15 @@ class DataController : public Component {
   void SetCashDisplay();
 
   int GetWasPlaying() const { return wasPlaying; }
-  int GetStrength() const { return m_Strength; }
-  int GetMental() const { return m_Mental; }
-  int GetDexterity() const { return m_Dexterity; }
-  int GetSpeak() const { return m_Speak; }
-  int GetCharm() const { return m_Charm; }
-  int GetSensitivity() const { return m_Sensitivity; }
-  int GetPopular() const { return m_Popular; }
+  // The seven status values as she has them: what play gave her (the m_ fields, which the
+  // snapshots and the record keep) plus the effects of the items in use now, never below 0.
+  int GetStrength() const;
+  int GetMental() const;
+  int GetDexterity() const;
+  int GetSpeak() const;
+  int GetCharm() const;
+  int GetSensitivity() const;
+  int GetPopular() const;
   int GetSick() const { return m_Sick; }
   int GetIncome() const { return m_Income; }
   int GetExpenses() const { return m_Expenses; }
@@ -254,6 +275,10 @@ class DataController : public Component {
   static PlayerStatuseData NewGameNumbers();
   // The current numbers as a weekly snapshot (Cash 0, arrays copied).
   PlayerStatuseData BuildSnapshot() const;
+  // A record of what play gave (a snapshot, a weekday-end copy) with the effects of the items in
+  // use now on its seven status values, as the getters show them: a window that sets the values
+  // shown against a record shows what play changed, not what she wears.
+  PlayerStatuseData ShownWithItemsInUse(PlayerStatuseData numbers) const;
 
  private:
   void ApplySnapshot(const PlayerStatuseData& snapshot);
@@ -271,6 +296,8 @@ class DataController : public Component {
   bool runSetUp_ = false;
   bool paidValuesFromLoadedRow_ = false;
   void Changed();
+  // A status value as shown: `base` plus the effect on it of the items in use.
+  int Shown(int base, int status) const;
   void StoreInt(const char* key, int value);
   void SetStatus(int& field, int v);
   void AddStatus(int& field, int64_t n);

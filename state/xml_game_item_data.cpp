@@ -147,7 +147,10 @@ void XmlGameItemData::Awake() {
   playerItemList = MergeWithSeed(playerItemList_Resources, playerItemList_PlayData);
   playerItemList_Base = playerItemList_Resources;
   loaded_ = true;
-  if (auto written = WritePro(playerItemList, xmlPath); !written) {
+  // The file holds what was read; it is written when there was none (the seed) or the merge
+  // changed it, never when nothing did.
+  if (*source == SaveSource::kFile) fileList_ = playerItemList_PlayData;
+  if (auto written = SavePlayerItemData(playerItemList); !written) {
     Log::Errorf("{} not written: {}", kFile, written.error().message);
   }
   if (playerItemList.size() > kInteriorGroup) {
@@ -159,12 +162,13 @@ void XmlGameItemData::Awake() {
 
 std::expected<void, Error> XmlGameItemData::SavePlayerItemData(const PlayerItemGroups& inputData) {
   if (!loaded_) return Fail("the player's items were never loaded; not saving over their file");
-  if (&inputData != &playerItemList) playerItemList = inputData;
-  return WritePro(playerItemList, xmlPath);
+  if (&inputData != &playerItemList && inputData != playerItemList) playerItemList = inputData;
+  if (fileList_ == playerItemList) return {};
+  auto written = WritePro(playerItemList, xmlPath);
+  if (written) fileList_ = playerItemList;
+  return written;
 }
 
 std::expected<void, Error> XmlGameItemData::ClearPlayerItemData() {
-  if (!loaded_) return Fail("the player's items were never loaded; not saving over their file");
-  playerItemList.assign(kItemGroupCount, {});
-  return WritePro(playerItemList, xmlPath);
+  return SavePlayerItemData(PlayerItemGroups(kItemGroupCount));
 }

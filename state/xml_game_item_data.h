@@ -4,6 +4,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include <pugixml.hpp>
@@ -31,11 +32,15 @@ class XmlGameItemData : public Component {
   void Awake() override;
 
   ShopItemGroups& GetShopItemData() { return shopItemList; }
+  const ShopItemGroups& GetShopItemData() const { return shopItemList; }
   PlayerItemGroups& GetPlayerItemData() { return playerItemList; }
+  const PlayerItemGroups& GetPlayerItemData() const { return playerItemList; }
   // A fresh copy of the seed's items on every call.
   PlayerItemGroups GetPlayerItemData_Base() const { return playerItemList_Base; }
-  // Makes `inputData` the live list and writes the file. Refused (nothing written) while the
-  // items could not be loaded, so a failed start never overwrites the player's file.
+  // Makes `inputData` the live list and writes the file when it holds something else. Refused
+  // (nothing written) while the items could not be loaded, so a failed start never overwrites
+  // the player's file. During a run the owned items are part of the commit record, and the
+  // record's derive step calls this after each commit.
   std::expected<void, Error> SavePlayerItemData(const PlayerItemGroups& inputData);
   // Makes the live list four empty groups and writes it.
   std::expected<void, Error> ClearPlayerItemData();
@@ -60,4 +65,7 @@ class XmlGameItemData : public Component {
 
  private:
   bool loaded_ = false;
+  // What the file holds as far as this session knows: what was read or last written; empty
+  // when there was no file.
+  std::optional<PlayerItemGroups> fileList_;
 };

@@ -79,10 +79,13 @@ const std::array<std::string_view, 26> kBackgrounds{
     "bgi_restaurant", "bgi_store1",   "bgi_store2",   "bgi_store3",      "bgi_store4",
     "bgi_store4_1",   "bgi_street_d", "bgi_street_n", "bgi_beach",       "bgi_departout_s",
     kRoomBackground};
+const std::array<std::string_view, 16> kSpeakersWithoutFigure{
+    "엄마", "원장님", "손님", "남자 손님", "수강생", "점장",        "할머니",        "상인",
+    "학생", "관람객", "직원", "강사",      "아이",   "호텔 지배인", "세탁소 아저씨", "꽃집 사장님"};
 const std::array<std::string_view, 7> kIllustrations{"01", "02", "03", "04", "05", "good", "happy"};
 const std::array<std::string_view, 7> kLineEffects{"",      "L.IN",  "L.OUT", "R.IN",
-                                                   "R.OUT", "A.OUT", "SHAKE"};
-const std::array<std::string_view, 3> kNarrationEffects{"", "B.F.IN", "B.F.OUT"};
+                                                   "R.OUT", kAllOut, "SHAKE"};
+const std::array<std::string_view, 3> kNarrationEffects{"", kFadeBack, kFadeToBlack};
 const std::array<std::string_view, 3> kChoiceTags{"0", "1", "2"};
 
 std::span<const Speaker> Speakers() { return kSpeakers; }
@@ -90,6 +93,10 @@ std::span<const Speaker> Speakers() { return kSpeakers; }
 const Speaker* FindSpeaker(std::string_view name) {
   auto it = std::ranges::find(kSpeakers, name, &Speaker::name);
   return it != kSpeakers.end() ? &*it : nullptr;
+}
+
+bool IsSpeaker(std::string_view name) {
+  return FindSpeaker(name) != nullptr || IndexIn(kSpeakersWithoutFigure, name) >= 0;
 }
 
 const Speaker& SpeakerOfFigure(int figure) {

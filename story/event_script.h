@@ -68,6 +68,10 @@ inline constexpr int kFirstSideFigure = 7;  // "은애", then "채빈"
 // the characters 0 to 5 and the side characters. Any other speaker has no figure.
 std::span<const Speaker> Speakers();
 const Speaker* FindSpeaker(std::string_view name);
+// The people who speak in passing and have no figure: a spoken line by anyone else than these
+// and the speakers with a figure is a slip of the pen.
+extern const std::array<std::string_view, 16> kSpeakersWithoutFigure;
+bool IsSpeaker(std::string_view name);
 // The speaker whose figure is row `figure` of the figure table.
 const Speaker& SpeakerOfFigure(int figure);
 // The face a word shows: its number, 0 for a word not in the speaker's row.
@@ -103,6 +107,10 @@ std::string IllustrationSprite(int character, std::string_view name);
 // of a narration line (a black fade in or out). The empty word is no effect.
 extern const std::array<std::string_view, 7> kLineEffects;
 extern const std::array<std::string_view, 3> kNarrationEffects;
+// Before "A.OUT" both figures show; a fade to black holds the screen until a fade back.
+inline constexpr std::string_view kAllOut = "A.OUT";
+inline constexpr std::string_view kFadeToBlack = "B.F.OUT";
+inline constexpr std::string_view kFadeBack = "B.F.IN";
 
 // A choice record's SPEAKER is its affection tag: "0" takes 5 away, "1" changes nothing, "2" adds
 // 5 (under the affection rule).

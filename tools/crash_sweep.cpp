@@ -21,9 +21,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   const crash::SweepResult result = crash::Sweep(options);
-  std::printf("write points in %d weeks: %lld\nkills made and continued: %d\nfailures: %zu\n",
-              options.weeks, static_cast<long long>(result.points), result.kills,
-              result.failures.size());
+  std::printf(
+      "write points in %d weeks: %lld\nevents played in them: %d\nkills made and continued: "
+      "%d\nfailures: %zu\n",
+      options.weeks, static_cast<long long>(result.points), result.events, result.kills,
+      result.failures.size());
   for (const std::string& failure : result.failures) std::printf("%s\n", failure.c_str());
   return result.failures.empty() && result.kills > 0 ? 0 : 1;
 }

@@ -19,7 +19,8 @@ class DialogueBox : public Component {
   Button* nextDialougeButton = nullptr;
   void DeclareLinks(LinkList& links) const override;
 
-  // Shows one line under its speaker's name, both as written (never as markup).
+  // Shows one line under its speaker's name, both as written (never as markup); a line without
+  // a name hides the name plate.
   void Say(std::string_view name, std::string_view line);
 };
 

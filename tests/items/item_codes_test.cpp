@@ -54,6 +54,12 @@ TEST(ItemCodes, KindByFirstLetterAndGifts) {
   EXPECT_TRUE(ItemCodes::IsGiftable("G_101"));
   EXPECT_FALSE(ItemCodes::IsGiftable("G_003"));
   EXPECT_FALSE(ItemCodes::IsGiftable("C_101"));
+  EXPECT_FALSE(ItemCodes::IsGiftable("G_113")) << "no reply for it";
+  EXPECT_EQ(ItemCodes::GiftColumnOf("G_101"), 0);
+  EXPECT_EQ(ItemCodes::GiftColumnOf("G_112"), 11);
+  for (const char* code : {"G_113", "G_100", "G_001", "G_1", "G_1x2", "C_101"}) {
+    EXPECT_EQ(ItemCodes::GiftColumnOf(code), std::nullopt) << code;
+  }
   EXPECT_EQ(ItemCodes::RoomGroupOf("R_0503"), 5);
   EXPECT_EQ(ItemCodes::RoomGroupOf("C_001"), std::nullopt);
 }

@@ -115,6 +115,42 @@ TEST_F(UiTest, ScrollViewDragMovesContentWithinBoundsAndDoesNotClick) {
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
 }
 
+// A view that scrolls only sideways: a drag and the wheel move it left and right within its
+// content, its position is told as 0 (left edge) to 1 (right edge) and set the same way.
+TEST_F(UiTest, ASidewaysScrollViewStaysWithinItsContentAndTellsItsPosition) {
+  GameObject* view = Panel("View", canvas, RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 200}));
+  ScrollRect* scroll = view->AddComponent<ScrollRect>();
+  scroll->vertical = false;
+  scroll->horizontal = true;
+  GameObject* content = t.scene.Create("Content", view);
+  content->transform = RectTransform::Box({0, 0}, {0, 0}, {1000, 200});
+  scroll->content = content;
+  std::vector<float> told;
+  scroll->onHorizontalChanged.AddListener([&](float v) { told.push_back(v); });
+  auto& in = t.scene.input();
+  in.pointer.push_back({PointerPhase::Down, {500, 640}});
+  in.pointer.push_back({PointerPhase::Move, {200, 640}});
+  in.pointer.push_back({PointerPhase::Up, {200, 640}});
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(content->transform.anchoredPosition.x, -300);
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.5f);
+  scroll->ScrollBy({-900, 0});
+  EXPECT_FLOAT_EQ(content->transform.anchoredPosition.x, -600) << "the right edge in view";
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1);
+  scroll->ScrollBy({0, 300});
+  EXPECT_FLOAT_EQ(content->transform.anchoredPosition.y, 0) << "never up or down";
+  in.wheel = 1;
+  in.wheelPosition = {360, 640};
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(content->transform.anchoredPosition.x, -600 + scroll->wheelStep);
+  scroll->SetHorizontalNormalizedPosition(0.25f);
+  EXPECT_FLOAT_EQ(content->transform.anchoredPosition.x, -150);
+  scroll->SetHorizontalNormalizedPosition(3);
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1);
+  ASSERT_FALSE(told.empty());
+  EXPECT_FLOAT_EQ(told.back(), 1);
+}
+
 TEST_F(UiTest, InputFieldTakesTypingWhenFocusedAndEndsEditOnEnter) {
   GameObject* o = Panel("Name", canvas, RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 80}));
   InputField* field = o->AddComponent<InputField>();

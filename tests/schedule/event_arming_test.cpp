@@ -1,16 +1,17 @@
 // Event arming through the play-out: a shift queues the next event of a character of its shop
 // and arms it in the event's half of the day once the character's affection has reached the
 // event's threshold; the first slot that is not a shift tests it a last time and frees the queue.
+// An armed event plays at the end of its slot (its first choice taken) and the part goes on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
-#include "platform/log.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "shell/fade_manager.h"
 #include "state/data_controller.h"
 #include "story/event_manager.h"
+#include "tests/support/event_steps.h"
 #include "tests/schedule/schedule_fixture.h"
 
 namespace {
@@ -45,7 +46,13 @@ std::vector<Seen> PlayWeekdayAtShop(GameDriver& d, int shop) {
   std::vector<Seen> seen{Look(d)};
   while (PlayOut(d).currentSche < schedule::kWeekdaySlots && d.IsActive(kPlayOut)) {
     const int slot = PlayOut(d).currentSche;
-    Next(d);
+    if (d.IsActive(event_steps::kEventWindow)) {
+      event_steps::PlayEvent(d);
+    } else if (PlayOut(d).busy() || d.Get<FadeManager>()->IsShowing()) {
+      d.RunFrames(1);
+    } else {
+      Next(d);
+    }
     if (PlayOut(d).currentSche != slot && PlayOut(d).currentSche < schedule::kWeekdaySlots) {
       seen.push_back(Look(d));
     }
@@ -64,24 +71,29 @@ std::vector<int> ArmedSlots(const std::vector<Seen>& seen) {
 
 // Shop 1 works Monday afternoon (slot 1) and Thursday morning (slot 6); each week's first shift
 // gives character 0 five affection before the test. Her events 0 and 2 start in an afternoon
-// (thresholds 5 and 60), event 1 in a morning (threshold 30). An event passed over (no event
-// window yet) stays her next: the Thursday shift queues it again, and the Thursday afternoon,
-// the first slot after it that is no shift, tests it once more.
+// (thresholds 5 and 60), event 1 in a morning (threshold 30); the first choice of each adds 5.
+// A played event counts, and the Thursday shift queues her next one. Event 2's first choice
+// leads on to a date instead: it is not counted yet, and the date she has queued keeps it from
+// arming again on Thursday afternoon, the first slot after the shift that is none.
 TEST(EventArming, AShiftArmsTheEventInItsHalfOfTheDayOnceTheThresholdIsMet) {
   const struct {
     const char* why;
     int events;     // events character 0 has had: the number of her next
     int affection;  // before the first shift
     std::vector<int> armed;
+    int counted;  // events she has had after the part
+    size_t dates;
   } kCases[] = {
-      {"event 0 at 5 on the afternoon shift", 0, 0, {1, 7}},
-      {"event 2 at 60 on the afternoon shift", 2, 55, {1, 7}},
-      {"event 2 at 59: not yet", 2, 54, {}},
+      {"event 0 at 5 on the afternoon shift", 0, 0, {1}, 1, 0},
+      {"event 2 at 60 on the afternoon shift, leading on to a date", 2, 55, {1}, 2, 1},
+      {"event 2 at 59: not yet", 2, 54, {}, 2, 0},
       {"event 1 at 30: not on the afternoon shift, but on the next morning that is no shift",
        1,
        25,
-       {2, 6}},
-      {"event 1 at 29: never", 1, 24, {}},
+       {2},
+       2,
+       0},
+      {"event 1 at 29: never", 1, 24, {}, 1, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
@@ -89,7 +101,6 @@ TEST(EventArming, AShiftArmsTheEventInItsHalfOfTheDayOnceTheThresholdIsMet) {
     NewRun(d);
     Data(d).SetEventData(0, c.events);
     Data(d).SetGoodFeelingData(0, c.affection);
-    Log::ClearRecent();
     const std::vector<Seen> seen = PlayWeekdayAtShop(d, 0);
     ASSERT_EQ(seen.size(), 10u);
     EXPECT_EQ(ArmedSlots(seen), c.armed);
@@ -100,14 +111,10 @@ TEST(EventArming, AShiftArmsTheEventInItsHalfOfTheDayOnceTheThresholdIsMet) {
     EXPECT_FALSE(seen[2].queued);
     EXPECT_TRUE(seen[6].queued);
     EXPECT_FALSE(seen[7].queued);
-    // With no event window yet, an armed event is passed over and the part plays to its end.
+    // Each armed event played and the part went on to its end.
     EXPECT_EQ(Data(d).GetDayOrEnd(), 1);
-    const std::vector<std::string> log = Log::Recent();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& line) {
-                              return line.find("이벤트 창이 없어") != std::string::npos;
-                            }),
-              static_cast<long>(c.armed.size()));
+    EXPECT_EQ(Data(d).GetEvent(0), c.counted);
+    EXPECT_EQ(d.Get<EventManager>()->eventDateData.size(), c.dates);
   }
 }
 
@@ -115,7 +122,7 @@ TEST(EventArming, TheCharactersOwnQueuedDateKeepsHerEventFromArming) {
   const struct {
     int dateCharacter;
     std::vector<int> armed;
-  } kCases[] = {{0, {}}, {1, {1, 7}}};
+  } kCases[] = {{0, {}}, {1, {1}}};
   for (const auto& c : kCases) {
     GameDriver d;
     NewRun(d);

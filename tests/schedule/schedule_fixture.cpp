@@ -10,6 +10,7 @@
 #include "schedule/schedule_manager.h"
 #include "shell/run_set_up.h"
 #include "state/data_controller.h"
+#include "tests/support/event_steps.h"
 
 namespace schedule_test {
 
@@ -92,7 +93,9 @@ void WaitForTheBars(GameDriver& d) {
 int PlayToEnd(GameDriver& d) {
   int taps = 0;
   while (d.IsActive(kPlayOut) && taps < 200) {
-    if (!PlayOut(d).busy()) {
+    if (d.IsActive(event_steps::kEventWindow)) {
+      event_steps::PlayEvent(d);
+    } else if (!PlayOut(d).busy()) {
       Next(d);
       ++taps;
     }

@@ -1,5 +1,5 @@
-// Helpers for schedule tests in the real scene: a run set up the way New game does it, and the
-// planner and play-out reached through their buttons.
+// Helpers for tests in the real scene that play the schedule: a run set up the way New game does
+// it, and the planner and play-out reached through their buttons.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +52,8 @@ void Start(GameDriver& d);
 void Next(GameDriver& d);
 // Runs frames while the stat popup's bars move.
 void WaitForTheBars(GameDriver& d);
-// Taps until the play-out window closes and the fade is over; returns the number of taps.
+// Taps until the play-out window closes and the fade is over (an event that takes the screen is
+// played with its first choices); returns the number of the play-out's taps.
 int PlayToEnd(GameDriver& d);
 // Outcome draws pinned: the first seed whose fresh random source passes `wanted` (given the
 // source, it makes the draws the next slots will make), and the game's source seeded with it.

@@ -15,6 +15,7 @@
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
 #include "tests/schedule/schedule_fixture.h"
+#include "tests/support/event_steps.h"
 
 namespace {
 
@@ -225,9 +226,7 @@ PartPlayed Played(GameDriver& d) {
 }
 
 // A week at the first shop: its Monday afternoon shift arms her first event (an afternoon one),
-// which is passed over while the event window is not in the game and so stays next: the
-// Thursday morning shift queues it again and the afternoon after arms it, Saturday's morning
-// shift too and its afternoon; a date stands on Sunday afternoon.
+// which plays in the event window; a date stands on Sunday afternoon.
 void PlanWeekday(GameDriver& d) {
   HireShop(d, 0);
   PickHomeRestForTheRest(d);
@@ -239,22 +238,51 @@ void PlanWeekend(GameDriver& d) {
   PickHomeRestForTheRest(d);
 }
 
-// Quick mode switched on again each time it stops, until the part is over; where it stopped.
-std::vector<int> PlayByQuickMode(GameDriver& d) {
-  std::vector<int> stops;
-  while (d.IsActive(kPlayOut)) {
+// Quick mode switched on again each time it stops, until the part is over; where it stopped (the
+// slot), and the slots whose event took the screen, played as a tap-by-tap player plays them.
+struct Stops {
+  std::vector<int> quickMode;
+  std::vector<int> events;
+};
+
+Stops PlayByQuickMode(GameDriver& d) {
+  constexpr int kMostFrames = 20000;
+  Stops stops;
+  for (int frame = 0; d.IsActive(kPlayOut) && frame < kMostFrames; ++frame) {
+    if (d.IsActive(event_steps::kEventWindow)) {
+      EXPECT_FALSE(PlayOut(d).skipMode) << "an event ends quick mode";
+      stops.events.push_back(PlayOut(d).currentSche);
+      event_steps::PlayEvent(d);
+      continue;
+    }
     if (!PlayOut(d).skipMode && d.IsActive(kTimer) && PlayOut(d).AcceptsAdvance()) {
       EXPECT_TRUE(d.Tap(kTimer));
     }
     d.RunFrames(1);
     EXPECT_FALSE(d.IsActive(kStatPopup)) << "quick mode never shows the stat popup";
-    if (!PlayOut(d).skipMode && d.IsActive(kPlayOut)) stops.push_back(PlayOut(d).currentSche);
-    if (stops.size() > 20) break;
+    if (!PlayOut(d).skipMode && d.IsActive(kPlayOut) &&
+        (stops.quickMode.empty() || stops.quickMode.back() != PlayOut(d).currentSche)) {
+      stops.quickMode.push_back(PlayOut(d).currentSche);
+    }
   }
   d.RunSeconds(2.2);
-  // Each stop is seen once, the frame it happens.
-  stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
   return stops;
+}
+
+// The slots whose event took the screen in a part played tap by tap.
+std::vector<int> PlayToEndWatchingEvents(GameDriver& d) {
+  std::vector<int> events;
+  while (d.IsActive(kPlayOut)) {
+    if (d.IsActive(event_steps::kEventWindow)) {
+      events.push_back(PlayOut(d).currentSche);
+      event_steps::PlayEvent(d);
+    } else if (!PlayOut(d).busy()) {
+      Next(d);
+    }
+    d.RunFrames(1);
+  }
+  d.RunSeconds(2.2);
+  return events;
 }
 
 TEST(QuickMode, PlaysTheWeekAsTapsWouldAndStopsAtTheEventsAndTheDate) {
@@ -262,12 +290,14 @@ TEST(QuickMode, PlaysTheWeekAsTapsWouldAndStopsAtTheEventsAndTheDate) {
   RunWithCash(tapped, 300);
   PlanWeekday(tapped);
   Start(tapped);
-  PlayToEnd(tapped);
+  const std::vector<int> weekdayEvents = PlayToEndWatchingEvents(tapped);
   const PartPlayed weekdayTapped = Played(tapped);
   PlanWeekend(tapped);
   Start(tapped);
-  PlayToEnd(tapped);
+  const std::vector<int> weekendEvents = PlayToEndWatchingEvents(tapped);
   const PartPlayed weekTapped = Played(tapped);
+  ASSERT_EQ(weekdayEvents, std::vector<int>{1}) << "Monday afternoon's event";
+  ASSERT_TRUE(weekendEvents.empty());
 
   GameDriver quick;
   RunWithCash(quick, 300);
@@ -275,14 +305,18 @@ TEST(QuickMode, PlaysTheWeekAsTapsWouldAndStopsAtTheEventsAndTheDate) {
   Start(quick);
   Buy(quick);
   CloseNotice(quick);
-  // Past the events of Monday and Thursday afternoon it stops, and at the part's end.
-  EXPECT_EQ(PlayByQuickMode(quick), (std::vector<int>{2, 8, 10}));
+  // It stops for Monday afternoon's event, and at the part's end.
+  const Stops weekday = PlayByQuickMode(quick);
+  EXPECT_EQ(weekday.events, weekdayEvents);
+  EXPECT_EQ(weekday.quickMode, (std::vector<int>{1, 10}));
   EXPECT_EQ(Played(quick), weekdayTapped);
   EXPECT_EQ(Data(quick).GetDayOrEnd(), 1) << "the weekday part's end ran once";
   PlanWeekend(quick);
   Start(quick);
-  // Saturday afternoon's event, the date, the week's end.
-  EXPECT_EQ(PlayByQuickMode(quick), (std::vector<int>{12, 13, 14}));
+  // The date, the week's end.
+  const Stops weekend = PlayByQuickMode(quick);
+  EXPECT_EQ(weekend.events, weekendEvents);
+  EXPECT_EQ(weekend.quickMode, (std::vector<int>{13, 14}));
   EXPECT_EQ(Played(quick), weekTapped);
   EXPECT_EQ(Data(quick).playerStatusList->size(), 1u) << "the week's end ran once";
 }

@@ -7,6 +7,7 @@
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "state/data_controller.h"
+#include "story/event_script.h"
 #include "tests/schedule/schedule_fixture.h"
 
 namespace {
@@ -28,6 +29,10 @@ TEST(WeekTransitions, ShopShiftsGiveEachOfTheShopsCharactersFiveAffectionOnceAWe
   for (const auto& c : kCases) {
     GameDriver d;
     NewRun(d);
+    // Every regular event had: none plays, so only the shifts change affection.
+    for (int ch = 0; ch < schedule::kCharacterCount; ++ch) {
+      Data(d).SetEventData(ch, event_script::kLastRegularEvent + 1);
+    }
     HireShop(d, c.shop);
     int shifts = 0;
     for (const auto& slot : Planner(d).slots) shifts += schedule::Family(slot.code) == "sto";

@@ -4,6 +4,7 @@
 
 #include <build_settings.h>
 
+#include "items/item_codes.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "shell/main_manger.h"
@@ -66,6 +67,24 @@ TEST_F(MainRoom, RoomItemsDrawInEveryViewAndComeOutAgain) {
   m->UnSetInteriorItem(PlayerItem("R_0503", 1, 1, 0));
   EXPECT_EQ(m->mainRoom.bed->sprite, s.bed[0]);
   EXPECT_EQ(m->charRoomState.charRoomBed, s.bed[0]);
+}
+
+// Every room item drawn in turn (props in their first slot): each picture the room then shows,
+// the floor, the skirting and the view through the window included, is a packaged sprite.
+TEST_F(MainRoom, EveryRoomItemIsDrawnFromAPackagedPicture) {
+  Resources packaged{build_settings::kResourcesDir};
+  GameObject* room = d.Find("Canvas/MainWindow/MyRoom");
+  ASSERT_NE(room, nullptr);
+  for (const std::string& code : ItemCodes::FullImageCodes()) {
+    if (!code.starts_with('R')) continue;
+    bool prop = ItemCodes::FindRoomGroup(*ItemCodes::RoomGroupOf(code))->isProp;
+    m->SetInteriorItem(PlayerItem(code, 1, 1, prop ? ItemCodes::kPlacedBase : ItemCodes::kInUse));
+    for (Image* image : room->GetComponentsInChildren<Image>(true)) {
+      if (!image->enabled || image->sprite.empty()) continue;
+      EXPECT_TRUE(packaged.SpritePath(image->sprite))
+          << image->sprite << " (" << image->gameObject->name << ") with " << code;
+    }
+  }
 }
 
 TEST_F(MainRoom, ItemsThatCannotBeDrawnAreLeftOutInsteadOfCrashing) {

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "state/xml_game_item_data.h"
 #include "tests/state/state_fixture.h"
 
 namespace {
@@ -217,6 +218,41 @@ TEST(DataControllerContinue, CreationReadsTheThreeStoredSettings) {
   EXPECT_EQ(runs.data().GetPlayRound(), 3);
   EXPECT_EQ(runs.data().isRoomExtend, 1);
   EXPECT_EQ(runs.data().GetRoomExtend(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The status values are what play gave plus the effects of the items in use: an item with a
+// loss shows the value lower, never below 0, and taking it off gives back exactly what play
+// gave, so no wearing and taking off gains anything through the floor at 0.
+TEST_F(DataControllerTest, ItemsInUseAddTheirEffectsWithoutTouchingWhatPlayGave) {
+  XmlGameItemData items;
+  GameItem heavy;
+  heavy.Code = "C_002";
+  heavy.EffectStr = -5;
+  heavy.EffectCha = 3;
+  items.shopItemList = {{}, {heavy}, {}, {}};
+  items.playerItemList = {{}, {PlayerItem("C_002", 1, 1, 0)}, {}, {}};
+  data.xmlGameItemD = &items;
+  data.SetStrength(2);
+  data.SetCharm(10);
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    items.playerItemList[1][0].InUse = 1;
+    EXPECT_EQ(data.GetStrength(), 0) << cycle;
+    EXPECT_EQ(data.GetCharm(), 13) << cycle;
+    items.playerItemList[1][0].InUse = 0;
+    EXPECT_EQ(data.GetStrength(), 2) << cycle;
+    EXPECT_EQ(data.GetCharm(), 10) << cycle;
+  }
+  items.playerItemList[1][0].InUse = 1;
+  data.AddStrength(4);  // play while it is worn
+  EXPECT_EQ(data.GetStrength(), 1);
+  data.SubCharm(20);
+  EXPECT_EQ(data.GetCharm(), 3) << "play takes what it gave, down to 0, not the item's";
+  EXPECT_EQ(data.BuildSnapshot().Str, 6) << "the snapshot keeps what play gave";
+  data.xmlGameItemD = nullptr;
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST(StateInTheGame, APaidChangeBeforeTheRowHasLoadedIsRefusedAndNeverShown) {
   EXPECT_EQ(d.Text("Canvas/MainWindow/CashButton/Text"), DataController::kPaidValuesLoading);
   EXPECT_FALSE(Data(d).AddCash(5));
   EXPECT_FALSE(Data(d).SetHint(4));
-  EXPECT_FALSE(Data(d).BuyRoomExtend());
+  EXPECT_FALSE(Data(d).BuyRoomExtend(0));
   EXPECT_EQ(d.Text("Canvas/MainWindow/CashButton/Text"), DataController::kPaidValuesLoading);
   EXPECT_EQ(d.platform().settings.GetInt("Cash", -1), 77) << "nothing stored";
   EXPECT_EQ(d.platform().settings.GetInt("IsRoomExtend", -1), -1);

@@ -22,6 +22,7 @@
 #include "state/save_document.h"
 #include "state/xml_player_sns_data.h"
 #include "state/xml_sns_dialouge_data.h"
+#include "story/event_script.h"
 #include "story/phone_manager.h"
 #include "tests/schedule/schedule_fixture.h"
 #include "tests/story/phone_fixture.h"
@@ -253,9 +254,13 @@ TEST(PhoneFeed, SavedPostsAreShownAsTheyWereStackedAndUnknownCodesAreDropped) {
   EXPECT_GE(d.Find(content)->transform.sizeDelta.y, 2 * t + p) << "the last post can be reached";
 }
 
-// Hired at shops 0 and 2, a week played up to the moment its end routine has started.
+// Hired at shops 0 and 2, a week played up to the moment its end routine has started. Every
+// character has had all his events, so none takes the screen on the way.
 void PlayUpToTheWeeksEnd(GameDriver& d) {
   schedule_test::NewRun(d);
+  for (int c = 0; c < DataController::kCharacterCount; ++c) {
+    schedule_test::Data(d).SetEventData(c, event_script::kLastRegularEvent + 1);
+  }
   schedule_test::HireShop(d, 0);
   schedule_test::HireShop(d, 2);
   for (int part = 0; part < 2; ++part) {

@@ -16,6 +16,7 @@
 #include "shell/ending_manager.h"
 #include "shell/fade_manager.h"
 #include "state/data_controller.h"
+#include "tests/support/event_steps.h"
 #include "tests/support/game_driver.h"
 
 namespace bot {
@@ -248,10 +249,10 @@ bool Bot::Step() {
     return false;
   }
   const FadeManager* fade = parts().fade;
-  const bool acted =
-      (fade != nullptr && fade->IsShowing())
-          ? false
-          : EndingStep() || PlayOutStep() || PlannerStep() || MainPopupsStep() || TitleStep();
+  const bool acted = (fade != nullptr && fade->IsShowing())
+                         ? false
+                         : EndingStep() || EventStep() || PlayOutStep() || PlannerStep() ||
+                               MainPopupsStep() || TitleStep();
   if (parts().playOut->statusDisplay->BarsMoving()) {
     d_.session().Frame(kWaitingFrame);
   } else {
@@ -279,6 +280,13 @@ bool Bot::EndingStep() {
     return Tap("Canvas/EndingWindow/EndingDialougeButton");
   }
   return false;
+}
+
+// In an event she reads every line and takes the first choice offered.
+bool Bot::EventStep() {
+  if (!Active(event_steps::kEventWindow)) return false;
+  const std::optional<std::string> tap = event_steps::NextTap(d_);
+  return tap && Tap(*tap);
 }
 
 bool Bot::PlayOutStep() {
@@ -337,6 +345,7 @@ bool Bot::MainPopupsStep() {
     if (Active(rule.shown)) return Tap(rule.tap);
   }
   if (Active("Canvas/MainWindow/MonthlyRentSelectPopup")) return RentStep();
+  if (HireStep()) return true;
   // Any other message on the main screen: its close button.
   for (GameObject* child : d_.Find(kMain)->children()) {
     if (!child->activeSelf() || !child->name.ends_with("Popup")) continue;
@@ -344,6 +353,22 @@ bool Bot::MainPopupsStep() {
     if (Active(path)) return Tap(path);
   }
   return Tap("Canvas/MainWindow/ScheduleButton");
+}
+
+// Before the first week is planned, the shops the policy works at.
+bool Bot::HireStep() {
+  DataController& data = *parts().data;
+  ScheduleManager& planner = *parts().planner;
+  if (Read().week != 0 || data.GetDayOrEnd() != 0 || planner.isDoingSchedule != 0) {
+    return false;
+  }
+  for (int shop : policy_.hires) {
+    if (data.GetStore(shop) == 1) continue;
+    data.SetStoreData(shop, 1);
+    planner.SetStoreSchedule(shop);
+    return true;
+  }
+  return false;
 }
 
 // The rent she can afford: the cheapest when money is short, the dearest (more status) when rich.

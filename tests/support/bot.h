@@ -38,6 +38,10 @@ struct Policy {
   std::function<std::string(const Numbers&, int slot)> pick;
   // Whether she pays the dearest rent when money allows (it raises every value by 10).
   bool dearRent = true;
+  // The flower shops (0 to 3) she works at from the first week, hired before its plan as a
+  // granted job application hires (she sends no résumé: the application's 20-hour waits would
+  // stop a run).
+  std::vector<int> hires;
 };
 
 // The built-in policies by name ("study", "work", "almighty", "rest", "unqualified"); an unknown
@@ -87,7 +91,9 @@ class Bot {
   bool TitleStep();
   bool MainPopupsStep();
   bool PlannerStep();
+  bool EventStep();
   bool PlayOutStep();
+  bool HireStep();
   bool EndingStep();
   bool RentStep();
   void RecordWeekIfEnded();

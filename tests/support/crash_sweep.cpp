@@ -30,14 +30,17 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxSteps = 400000;
 constexpr const char* kPointsPrefix = "points=";
+constexpr const char* kEventsPrefix = "events=";
 
 // Two weeks of hard lessons, so that she falls sick, then the bot's study plan; the fourth week
-// ends with the rent.
+// ends with the rent. She works at the first flower shop from the first week, whose shifts lead
+// into 재현's events: the first plays in the first week.
 std::string SweepPick(const bot::Numbers& n, int slot) {
   if (n.week < 2) return slot % 2 == 0 ? "edu4_hea" : "ptj2_mov";
   return bot::FindPolicy("study")->pick(n, slot);
 }
-const bot::Policy kSweepPolicy{"sweep", SweepPick};
+constexpr int kFirstShop = 0;
+const bot::Policy kSweepPolicy{"sweep", SweepPick, true, {kFirstShop}};
 
 // The committed record as one line, without its sequence number (a Continue commits once more
 // what it restored, and the reference run never does).
@@ -48,6 +51,12 @@ std::string StateLine(const PlayerLiveData& live) {
   std::ostringstream text;
   copy.save(text, "", pugi::format_raw | pugi::format_no_declaration);
   return text.str();
+}
+
+int EventsCounted(const DataController& data) {
+  int events = 0;
+  for (int c = 0; c < DataController::kCharacterCount; ++c) events += data.GetEvent(c);
+  return events;
 }
 
 void WriteLine(int fd, const std::string& line) {
@@ -84,6 +93,7 @@ void WriteLine(int fd, const std::string& line) {
       const int finished = static_cast<int>(d.Get<DataController>()->playerStatusList->size());
       if (!pointsWritten && finished >= stopPointsAt) {
         WriteLine(fd, kPointsPrefix + std::to_string(FaultPoints::Count()));
+        WriteLine(fd, kEventsPrefix + std::to_string(EventsCounted(*d.Get<DataController>())));
         pointsWritten = true;
       }
       if (finished >= weeks) break;
@@ -96,6 +106,7 @@ void WriteLine(int fd, const std::string& line) {
 struct Trace {
   std::vector<std::string> lines;
   int64_t points = 0;
+  int events = 0;
   bool killed = false;
 };
 
@@ -117,6 +128,8 @@ Trace RunChild(const fs::path& folder, int weeks, std::optional<int64_t> killAt,
     std::string line = text.substr(start, end - start);
     if (line.starts_with(kPointsPrefix)) {
       trace.points = std::stoll(line.substr(std::string_view(kPointsPrefix).size()));
+    } else if (line.starts_with(kEventsPrefix)) {
+      trace.events = std::stoi(line.substr(std::string_view(kEventsPrefix).size()));
     } else if (!line.empty()) {
       trace.lines.push_back(std::move(line));
     }
@@ -170,6 +183,7 @@ SweepResult Sweep(const SweepOptions& options) {
       RunChild(base.path() / "reference", total, std::nullopt, options.seed, options.weeks);
   SweepResult result;
   result.points = reference.points;
+  result.events = reference.events;
   std::vector<int64_t> kills;
   for (int64_t point = 1; point <= reference.points; point += std::max(1, options.every)) {
     kills.push_back(point);

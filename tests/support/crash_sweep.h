@@ -21,6 +21,7 @@ struct SweepOptions {
 
 struct SweepResult {
   int64_t points = 0;  // write points of the reference run's first `weeks` weeks
+  int events = 0;      // the characters' events counted in those weeks
   int kills = 0;       // kills made and continued
   std::vector<std::string> failures;
 };

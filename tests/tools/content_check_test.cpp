@@ -127,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "sprite \"faceSprite_JH_01\" has no file", "faceSprite_JH_01.svg"},
         BrokenCase{"IllustrationWithoutItsPicture", "EventDialougeData02", "", "",
                    "sprite \"illust_DY_03\" has no file", "illust_DY_03.svg"},
+        BrokenCase{"BackgroundWithoutItsPicture", "EventDialougeData00", "", "",
+                   "sprite \"bgi_store1\" has no file", "bgi_store1.svg"},
+        BrokenCase{"UnknownBackgroundInAScript", "EventDialougeData01", "BACKGROUND=\"bgi_store2\"",
+                   "BACKGROUND=\"bgi_store9\"", "unknown background \"bgi_store9\""},
+        BrokenCase{"UnknownSpeaker", "EventDialougeData00", "SPEAKER=\"은애\"", "SPEAKER=\"은에\"",
+                   "unknown speaker \"은에\""},
+        BrokenCase{"FadeToBlackWithoutItsFadeBack", "EventDialougeData00", "EFFECT=\"B.F.IN\"",
+                   "EFFECT=\"\"", "fades to black (B.F.OUT) but the next is no narration line"},
         BrokenCase{"CallBySomeoneElse", "CallDispatchDialougeData00",
                    "SPEAKER=\"재현\" DIALOUGE=\"너, 그때 본 거.",
                    "SPEAKER=\"은애\" DIALOUGE=\"너, 그때 본 거.",
@@ -149,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
             "들어감 ㅋㅋㅋ\"",
             "a_002 has 51 characters, more than the 48"},
         BrokenCase{"FeedQuotedPostChanged", "SnsDialougeData", "나 오늘 와펜 귀여움",
-                   "나 오늘 와펜 진짜 귀여움", "a_003 must read \"나 오늘 와펜 귀여움\""}),
+                   "나 오늘 와펜 진짜 귀여움", "a_003 must read \"나 오늘 와펜 귀여움\""},
+        BrokenCase{"FoodWithoutItsPicture", "ShopItemData", "CODE=\"F_010\"", "CODE=\"F_011\"",
+                   "\"F_011\" has no preview sprite \"F_011\""}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

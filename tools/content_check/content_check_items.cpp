@@ -1,6 +1,8 @@
 // The content checker's checks of the item catalogue, the item seed and the other save seeds.
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -105,6 +107,26 @@ void CheckCatalogueCodes(const ShopItemGroups& catalogue, std::vector<Finding>& 
   }
 }
 
+// Every item shows its preview in the shop and the inventory, and every outfit and room item its
+// full image (the room is drawn from them): a code without its picture would show a placeholder.
+void CheckItemSprites(const Resources& resources, const ShopItemGroups& catalogue,
+                      std::vector<Finding>& findings) {
+  for (const std::vector<GameItem>& group : catalogue) {
+    for (const GameItem& item : group) {
+      std::string preview = ItemCodes::PreviewSpriteName(item.Code);
+      if (!resources.SpritePath(preview)) {
+        Add(findings, kCatalogue,
+            fmt::format("\"{}\" has no preview sprite \"{}\"", item.Code, preview));
+      }
+      std::optional<std::string> full = ItemCodes::FullSpriteName(item.Code);
+      if (full && !resources.SpritePath(*full)) {
+        Add(findings, kCatalogue,
+            fmt::format("\"{}\" has no full image sprite \"{}\"", item.Code, *full));
+      }
+    }
+  }
+}
+
 bool IsDefault(std::string_view code) {
   if (std::ranges::find(kDefaultOutfits, code) != kDefaultOutfits.end()) return true;
   auto group = ItemCodes::RoomGroupOf(code);
@@ -188,6 +210,7 @@ void CheckItems(const Resources& resources, std::vector<Finding>& findings) {
   }
   CheckGoods(catalogue[kGoodsGroup], findings);
   CheckCatalogueCodes(catalogue, findings);
+  CheckItemSprites(resources, catalogue, findings);
   PlayerItemGroups seed;
   if (auto read = XmlGameItemData::ReadPlayerItem(resources, kSeed, seed); !read) {
     Add(findings, kSeed, read.error().message);

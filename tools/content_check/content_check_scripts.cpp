@@ -88,6 +88,9 @@ struct FileCheck {
     bool spokenOrNarration = line.Code == kSpokenLine || line.Code == kNarrationLine;
     if (spokenOrNarration && !IsBackground(line.BackGround)) {
       Add(l, fmt::format("unknown background \"{}\"", line.BackGround));
+    } else if (spokenOrNarration) {
+      NeedSprite(l,
+                 std::string(kBackgrounds[static_cast<size_t>(BackgroundIndex(line.BackGround))]));
     }
     if (line.Code == kSpokenLine && !In(kLineEffects, line.Effect)) {
       Add(l, fmt::format("unknown effect \"{}\" on a spoken line", line.Effect));
@@ -125,6 +128,11 @@ struct FileCheck {
   // The speaker's name is shown, the heroine's replaced by the player's; a speaker with a figure
   // is drawn with the face and sub-face its words name.
   void CheckSpeaker(size_t l, const EventDialouge& line) const {
+    if (!IsSpeaker(line.Speaker)) {
+      Add(l, fmt::format("unknown speaker \"{}\" (a figure's name, or one of the speakers without "
+                         "a figure in story/event_script)",
+                         line.Speaker));
+    }
     if (NameBeforeSyllable(line.Dialouge)) {
       Add(l, fmt::format("\"{}\" runs into the syllable after it in \"{}\": a renamed heroine's "
                          "name would take the wrong particle",
@@ -181,6 +189,20 @@ struct FileCheck {
     }
   }
 
+  // A fade to black holds the screen black until a narration line fades it back.
+  void CheckFades(size_t l, const std::vector<EventDialouge>& list) const {
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i].Code != kNarrationLine || list[i].Effect != kFadeToBlack) continue;
+      const bool back = i + 1 < list.size() && list[i + 1].Code == kNarrationLine &&
+                        list[i + 1].Effect == kFadeBack;
+      if (!back) {
+        Add(l, fmt::format("record {} fades to black ({}) but the next is no narration line that "
+                           "fades back ({})",
+                           i, kFadeToBlack, kFadeBack));
+      }
+    }
+  }
+
   void CheckList(size_t l) const {
     const std::vector<EventDialouge>& list = file[l];
     if (list.empty()) {
@@ -190,6 +212,7 @@ struct FileCheck {
     int num = list.front().Num;
     if (num < kFirstRegularEvent || num > kHappyEnding) Add(l, fmt::format("event number {}", num));
     for (const EventDialouge& line : list) CheckRecord(l, line, num);
+    CheckFades(l, list);
     auto firstChoice = std::ranges::find(list, kChoice, &EventDialouge::Code);
     if (firstChoice != list.end()) {
       CheckChoices(l, list, static_cast<size_t>(firstChoice - list.begin()));

@@ -1,0 +1,13 @@
+// The story windows' object trees.
+#pragma once
+
+class EventManager;
+class GameObject;
+class LogTest;
+class Scene;
+
+// "Canvas/EventWindow": the full-screen event window (background, the heroine's room, the two
+// figures, the illustration, the caption, the dialogue box, the choices with the hint button, the
+// log and end-of-replay buttons, and the cover of the stage effects on top), bound to `manager`;
+// its log button opens `logBoard`.
+void BuildEventView(Scene& scene, GameObject* canvas, EventManager& manager, LogTest& logBoard);
