@@ -14,6 +14,7 @@
 #include "schedule/schedule_manager.h"
 #include "schedule/time_leap.h"
 #include "state/data_controller.h"
+#include "state/xml_game_item_data.h"
 #include "story/event_manager.h"
 #include "tests/schedule/schedule_fixture.h"
 
@@ -117,6 +118,7 @@ struct After {
   int dayOrEnd = 0;
   int items = 0, cloudItems = 0;
   bool dates = false, armed = false;
+  PlayerItemGroups owned;  // the items held, which no leap takes back
   bool operator==(const After&) const = default;
 };
 
@@ -128,7 +130,8 @@ After Look(GameDriver& d) {
           Data(d).GetTimeleap(),
           d.Get<BackEndGameInfoTest>()->GetPlayerTimeleap(),
           !d.Get<EventManager>()->eventDateData.empty(),
-          PlayOut(d).eventOn || PlayOut(d).eventInputExist};
+          PlayOut(d).eventOn || PlayOut(d).eventInputExist,
+          d.Get<XmlGameItemData>()->GetPlayerItemData()};
 }
 
 TEST(TimeLeapWindow, ALeapOfOneOrFourWeeksFromEitherPartKeepsEverythingTogether) {
@@ -144,6 +147,7 @@ TEST(TimeLeapWindow, ALeapOfOneOrFourWeeksFromEitherPartKeepsEverythingTogether)
       const int target = kWeeks - n;
       const PlayerStatusList snapshots = *Data(d).playerStatusList;
       const PlayerScheduleList records = *Store(d).playScheData;
+      const PlayerItemGroups owned = d.Get<XmlGameItemData>()->GetPlayerItemData();
       // The numbers the week returned to starts its pending part with.
       PlayerStatuseData numbers = snapshots[static_cast<size_t>(target - 1)];
       if (weekend) numbers = Data(d).weekdayEnds.at(target);
@@ -154,7 +158,7 @@ TEST(TimeLeapWindow, ALeapOfOneOrFourWeeksFromEitherPartKeepsEverythingTogether)
       EXPECT_FALSE(d.IsActive(kWindow));
       const After after = Look(d);
       EXPECT_EQ(after, (After{static_cast<size_t>(target), static_cast<size_t>(target), numbers,
-                              weekend ? 1 : 0, 6 - n, 6 - n, false, false}));
+                              weekend ? 1 : 0, 6 - n, 6 - n, false, false, owned}));
       for (int i = 0; i < target; ++i) {
         EXPECT_EQ((*Store(d).playScheData)[static_cast<size_t>(i)],
                   records[static_cast<size_t>(i)]);
