@@ -63,8 +63,8 @@ void ScheduleManager::SetSickSchedule(bool hospital) {
   Render();
 }
 
-// The date queue belongs to the story subsystem, which is not part of this build: no date is
-// ever queued, so the slot stays as it is. (With a queued date of character c, slot 13 takes the
+// Events queue dates (EventManager::eventDateData), but no date window plays one yet, so none is
+// put in the plan: the slot stays as it is. (With a queued date of character c, slot 13 takes the
 // code and label of kDateSlots[c] with sprite entry 0, locked.)
 void ScheduleManager::SetDateSchedule() {}
 
