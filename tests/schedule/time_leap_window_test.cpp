@@ -196,6 +196,36 @@ TEST(TimeLeapWindow, ALeapOfOneOrFourWeeksFromEitherPartKeepsEverythingTogether)
   }
 }
 
+// Her event 2's first choice queues a date with her (the packaged script, played in the event
+// window): a leap over that week forgets the date, after a kill too, and arms nothing.
+TEST(TimeLeapWindow, ALeapForgetsTheDateAnEventOfTheRewoundWeekQueued) {
+  GameDriver d;
+  Played(d, 1, 1, false);
+  Data(d).SetEventData(0, 2);
+  Data(d).SetGoodFeelingData(0, 55);
+  HireShop(d, 0);
+  PickHomeRestForTheRest(d);
+  Start(d);
+  PlayToEnd(d);  // the event played with its first choices
+  ASSERT_EQ(d.Get<EventManager>()->eventDateData.size(), 1u) << "the event queued a date";
+  ASSERT_EQ(d.Get<EventManager>()->eventDateData[0].characterNum, 0);
+  OpenWindow(d);
+  ASSERT_TRUE(d.Tap(std::string(kWindow) + "/ConfirmButton"));
+  d.RunFrames(2);
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "after a kill" : "at once");
+    if (killed) {
+      d.Kill();
+      ContinueRun(d);
+    }
+    EXPECT_TRUE(d.Get<EventManager>()->eventDateData.empty());
+    EXPECT_FALSE(PlayOut(d).eventOn);
+    EXPECT_FALSE(PlayOut(d).eventInputExist);
+    EXPECT_EQ(Data(d).GetEvent(0), 0) << "the week before it had no event";
+    EXPECT_EQ(Data(d).GetDayOrEnd(), 1) << "the weekend part of the first week";
+  }
+}
+
 TEST(TimeLeapWindow, ALeapRefusedCostsNothingAndChangesNothing) {
   GameDriver d;
   Played(d, 2, 3, false);
