@@ -13,6 +13,7 @@
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "story/event_manager.h"
 #include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
@@ -24,6 +25,7 @@ constexpr const char* kHomeRestCode = "fre1_hom";
 constexpr const char* kHomeRestLabel = "집안";
 constexpr int kHomeRestSlots = 4;
 constexpr int kSickSprite = 6;
+constexpr int kDateSprite = 0;
 
 constexpr Color kFailedSlot{0, 0, 0, 1};
 
@@ -61,10 +63,21 @@ void ScheduleManager::SetSickSchedule(bool hospital) {
   Render();
 }
 
-// The date queue belongs to the story subsystem, which is not part of this build: no date is
-// ever queued, so the slot stays as it is. (With a queued date of character c, slot 13 takes the
-// code and label of kDateSlots[c] with sprite entry 0, locked.)
-void ScheduleManager::SetDateSchedule() {}
+// The first date the events queued takes Sunday afternoon, locked; the other dates wait for
+// later weeks.
+void ScheduleManager::SetDateSchedule() {
+  if (eventM == nullptr || eventM->eventDateData.empty()) return;
+  const int partner = eventM->eventDateData.front().characterNum;
+  if (partner < 0 || partner >= schedule::kCharacterCount) {
+    Log::Warnf("the queued date's partner {} is no character; slot {} stays as it is", partner,
+               schedule::kDateSlot);
+    return;
+  }
+  const schedule::DateSlot& date = schedule::kDateSlots[static_cast<size_t>(partner)];
+  FillSlot(schedule::kDateSlot, date.code, date.label, SlotOrigin::kDate, false, kDateSprite);
+  ComputeSums();
+  Render();
+}
 
 void ScheduleManager::SetWeekendState() {
   for (PlanSlot& slot : slots) slot.removable = false;

@@ -14,6 +14,7 @@
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "story/event_manager.h"
 #include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
@@ -103,13 +104,16 @@ bool MainManger::CheckEndingFunc(bool _isWeekdayEnd) {
   LastWeekEnding choice =
       ChooseLastWeekEnding(feeling, scenes, almighty, dataC->GetMoney() >= kRichMoney);
   Log::Infof("the run ends at week {} with ending {}", kLastWeek, choice.ending);
+  // A character's ending plays its scene over the ending window, which shows once it is over.
+  if (choice.character >= 0 && eventM != nullptr) {
+    eventM->StartEndingFunc(choice.character, choice.ending == kEndingHappy ? 1 : 0);
+  }
   if (endingM != nullptr) endingM->InitEndingWindow(choice.ending);
   return true;
 }
 
-bool MainManger::HasEndingScene(int /*character*/) const {
-  // The character endings play their scene in the event window, which this build does not have.
-  return false;
+bool MainManger::HasEndingScene(int character) const {
+  return eventM != nullptr && eventM->HasEndingScene(character);
 }
 
 MainManger::LastWeekEnding MainManger::ChooseLastWeekEnding(const std::array<int, 6>& feeling,
