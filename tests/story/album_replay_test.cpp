@@ -16,9 +16,9 @@
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
 #include "story/event_manager.h"
+#include "tests/schedule/schedule_fixture.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/event_steps.h"
-#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "shell/fade_manager.h"
 #include "state/data_controller.h"
 #include "story/event_manager.h"
+#include "tests/schedule/schedule_fixture.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/event_steps.h"
-#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "state/data_controller.h"
 #include "story/event_manager.h"
 #include "story/event_script.h"
-#include "tests/support/event_steps.h"
 #include "tests/schedule/schedule_fixture.h"
+#include "tests/support/event_steps.h"
 
 namespace story_test {
 
