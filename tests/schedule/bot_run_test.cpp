@@ -43,6 +43,21 @@ TEST(BotRun, TwoPoliciesPlayToTwoDifferentEndingsAndBackToTheTitle) {
   EXPECT_EQ(runs[1].ending, 3) << "qualified work reaches the rich ending";
 }
 
+// Courting 진원 (character 4, who has no calls): his shop's shifts, the warm choices, his dates and
+// the gifts he likes carry him past 500 by the last week; his ending scene plays and the album
+// holds it.
+TEST(BotRun, CourtingACharacterReachesHisEndingSceneAndTheAlbumKeepsIt) {
+  GameDriver d;
+  bot::Bot player(d, *bot::FindPolicy("court:4"));
+  const bot::RunResult run = player.Play();
+  EXPECT_TRUE(run.backAtTitle);
+  ExpectConsistentWeeks(run);
+  EXPECT_TRUE(run.ending == 6 || run.ending == 7) << run.ending;
+  EXPECT_EQ(run.sceneCharacter, 4);
+  EXPECT_EQ(run.sceneNum, run.ending == 7 ? 20 : 19);
+  EXPECT_EQ(run.sceneInAlbum, 1);
+}
+
 // A plan that fills every weekday with the best-paid job and never qualifies for it fails every
 // one of those jobs; that is not a road to the rich ending.
 TEST(BotRun, TheBestPaidJobFailedEveryDayDoesNotMakeHerRich) {
