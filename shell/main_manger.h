@@ -209,6 +209,8 @@ class MainManger : public Component {
                                              bool rich);
   // Whether character `character` has an ending scene to play.
   bool HasEndingScene(int character) const;
+  // Continue on a character ending (6 or 7): its scene plays again over the ending window.
+  void ReplayEndingScene(int ending);
 
  private:
   void StartPlay();

@@ -112,6 +112,17 @@ bool MainManger::CheckEndingFunc(bool _isWeekdayEnd) {
   return true;
 }
 
+// The ending window of a character ending comes back on Continue; its scene plays over it again,
+// for the first character who qualifies (as the last week chose).
+void MainManger::ReplayEndingScene(int ending) {
+  if (dataC == nullptr || eventM == nullptr) return;
+  for (int i = 0; i < kCharacterCount; ++i) {
+    if (dataC->GetGoodFeeling(i) < kGoodEndingFeeling || !HasEndingScene(i)) continue;
+    eventM->StartEndingFunc(i, ending == kEndingHappy ? 1 : 0);
+    return;
+  }
+}
+
 bool MainManger::HasEndingScene(int character) const {
   return eventM != nullptr && eventM->HasEndingScene(character);
 }

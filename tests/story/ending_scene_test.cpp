@@ -72,6 +72,31 @@ TEST(EndingScenes, TheFirstCharacterWithEnoughAffectionGetsHerSceneThenTheEnding
   }
 }
 
+// Killed half way through the scene, the run continues on its ending window with the scene
+// playing over it again from its start.
+TEST(EndingScenes, AKillDuringTheScenePlaysItAgainOverTheEndingWindow) {
+  GameDriver d;
+  PlayTheLastWeek(d, 3, 710);
+  ASSERT_TRUE(d.IsActive(kWindow));
+  for (int tap = 0; tap < 5; ++tap) {
+    if (std::optional<std::string> next = event_steps::NextTap(d)) {
+      ASSERT_TRUE(d.Tap(*next));
+    }
+    d.RunFrames(30);
+  }
+  d.Kill();
+  ContinueRun(d);
+  d.RunSeconds(2.2);
+  ASSERT_TRUE(d.IsActive(kWindow));
+  EXPECT_TRUE(d.IsActive(kEndingWindow));
+  EXPECT_EQ(d.Text(kCaption), "해피 엔딩");
+  EXPECT_EQ(Events(d).characterNum, 3);
+  EXPECT_EQ(Events(d).d_Count, 1) << "from its first record";
+  event_steps::PlayEvent(d);
+  EXPECT_FALSE(d.IsActive(kWindow));
+  EXPECT_EQ(d.Get<EndingManager>()->endingNum, kEndingHappy);
+}
+
 TEST(EndingScenes, ACharacterWithoutAnEndingSceneIsPassedOver) {
   GameDriver d;
   PlayTheLastWeek(d, 5, 900);
