@@ -64,6 +64,7 @@ void QueueADateAndStartTheWeekend(GameDriver& d) {
   while (PlayOnUntilEvent(d)) event_steps::PlayEvent(d);
   ASSERT_EQ(Data(d).GetDayOrEnd(), 1) << "the weekend part is pending";
   Own(d, "G_103", 2);
+  Own(d, "C_102", 1);
   PickHomeRestForTheRest(d);
   Start(d);
 }
@@ -133,6 +134,17 @@ TEST(Dates, AQueuedDatePlaysOnSundayAfternoonWithAGiftAndThePlayOutGoesOn) {
       *d.Get<CharacterPortrait>(std::string(kDate) + "/DateCharacter");
   EXPECT_EQ(partner.body->sprite, d.Get<MainManger>()->GetCharacterClothState(1).charStianding);
   EXPECT_TRUE(partner.hair->enabled) << "his hair is drawn";
+  const std::string everyday = partner.clothes->sprite;
+
+  // Dressed in another outfit from the bag, he stands in it (and in its hair) at once.
+  ASSERT_TRUE(d.Tap(std::string(kDate) + "/ClothButton"));
+  items_test::ChooseInInventory(d, "C_102");
+  ASSERT_TRUE(d.Tap("Canvas/InventoryWindow/ItemInformationPopup/Panel/UseButton"));
+  const CharacterClothState& worn = d.Get<MainManger>()->GetCharacterClothState(1);
+  EXPECT_NE(partner.clothes->sprite, everyday);
+  EXPECT_EQ(partner.clothes->sprite, worn.charCloth);
+  EXPECT_EQ(partner.hair->sprite, worn.charHair);
+  ASSERT_TRUE(d.Tap("Canvas/InventoryWindow/Base/CloseButton"));
 
   // The basketball, his favourite: +20 by his taste, +20 by his reply.
   GiveTheBasketball(d);
