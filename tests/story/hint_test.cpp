@@ -69,6 +69,11 @@ TEST(Hints, AHintMarksTheWarmChoiceOnlyAndIsSpentOnceABlock) {
   GameDriver& d = run.d;
   run.Open(0, 2);
   EXPECT_EQ(d.Text(kHintCount), "  2");
+  // The back key answers no.
+  ASSERT_TRUE(d.Tap(kHint));
+  d.Back();
+  EXPECT_FALSE(d.IsActive(kUsePopup));
+  EXPECT_EQ(items_test::Data(d).GetHint(), 2);
   ASSERT_TRUE(d.Tap(kHint));
   EXPECT_EQ(items_test::Shown(d, std::string(kUsePopup) + "/Panel/Text"),
             "마음을 보여줘\n힌트 아이템을 사용하시겠습니까?");
