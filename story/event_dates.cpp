@@ -97,8 +97,9 @@ void EventManager::OpenGiftResponseWindow(std::string_view giftCode) {
 
 void EventManager::CloseGiftResponseWindow() { giftResponseWindow->SetActive(false); }
 
+// A date whose list is missing closes at once and hands back: Start never leaves her waiting.
 void EventManager::StartDateFunc() {
-  if (!isDateMode || dateStarted_ || dateDialougeList == nullptr) return;
+  if (!isDateMode || dateStarted_) return;
   dateStarted_ = true;
   dateStartButton->interactable = false;
   fadeM->SwapOnBlack(*this, dateStarting_, [this] { StartDate(); });

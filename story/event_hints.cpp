@@ -17,7 +17,7 @@ constexpr const char* kUseQuestion =
     "마음을 보여줘\n<color=#FF7335>힌트 아이템</color>을 사용하시겠습니까?";
 constexpr const char* kCashShort = "플로르가 부족합니다.";
 constexpr const char* kBought = "구매 완료";
-constexpr const char* kNotTaken = "구매하지 못했습니다.\n잠시 후에 다시 시도해 주세요.";
+constexpr const char* kNotTaken = "구매하지 못했습니다.\n잠시 후에 다시 시도해 주십시오.";
 
 }  // namespace
 

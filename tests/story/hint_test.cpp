@@ -142,7 +142,7 @@ TEST(Hints, ABuyTheCloudRowRefusesChangesNeitherValue) {
   ASSERT_TRUE(d.Tap(kHint));
   ASSERT_TRUE(d.Tap(std::string(kBuyPopup) + "/Panel/YesButton"));
   EXPECT_EQ(d.Text(std::string(kNotice) + "/Panel/Text"),
-            "구매하지 못했습니다.\n잠시 후에 다시 시도해 주세요.");
+            "구매하지 못했습니다.\n잠시 후에 다시 시도해 주십시오.");
   EXPECT_EQ(items_test::Data(d).GetCash(), 1000);
   EXPECT_EQ(items_test::Data(d).GetHint(), 0);
   d.Get<OnlineServices>()->backend().SetTableEnabled("CashTable", true);
