@@ -172,4 +172,47 @@ TEST(BotRun, AKillAtAnyMomentContinuesWithoutLosingOrRepeatingASlot) {
   }
 }
 
+// Courting 재현, a kill on his first date (on the date window, after a gift, in the date's event)
+// continues to the same end of that week as the run that was not killed.
+TEST(BotRun, AKillOnADateEndsItsWeekAsTheUninterruptedRun) {
+  constexpr const char* kDate = "Canvas/DateWindow";
+  const bot::Policy& court = *bot::FindPolicy("court:0");
+  auto records = [](GameDriver& d) {
+    return static_cast<int>(d.Get<ScheduleDataController>()->playScheData->size());
+  };
+  auto untilTheDate = [&](GameDriver& d, bot::Bot& player) {
+    while (!d.IsActive(kDate)) ASSERT_TRUE(player.Step());
+  };
+  auto pastItsWeek = [&](GameDriver& d, bot::Bot& player, int weeks) {
+    while (records(d) <= weeks || !d.IsActive("Canvas/MainWindow")) ASSERT_TRUE(player.Step());
+  };
+  GameDriver reference;
+  bot::Bot uninterrupted(reference, court);
+  untilTheDate(reference, uninterrupted);
+  const int weeks = records(reference);
+  pastItsWeek(reference, uninterrupted, weeks);
+  const PlayerStatuseData after = reference.Get<DataController>()->BuildSnapshot();
+  ASSERT_GT(after.GoodFeeling[0], 0);
+
+  for (int stage = 0; stage < 3; ++stage) {
+    SCOPED_TRACE(stage);
+    GameDriver d;
+    bot::Bot player(d, court);
+    untilTheDate(d, player);
+    if (stage == 1) {
+      while (!d.IsActive("Canvas/DateWindow/GiftResponseWindow")) ASSERT_TRUE(player.Step());
+    }
+    if (stage == 2) {
+      while (!d.IsActive("Canvas/EventWindow")) ASSERT_TRUE(player.Step());
+      for (int step = 0; step < 40; ++step) ASSERT_TRUE(player.Step());
+    }
+    d.Kill();
+    bot::Bot resumed(d, court);
+    resumed.ContinueNext();
+    pastItsWeek(d, resumed, weeks);
+    EXPECT_EQ(records(d), weeks + 1);
+    EXPECT_EQ(d.Get<DataController>()->BuildSnapshot(), after);
+  }
+}
+
 }  // namespace
