@@ -5,7 +5,6 @@
 // ends a replay.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "platform/audio.h"
@@ -38,16 +37,6 @@ EventDialougeFile ReplayScript() {
           List({Spoken(kNum, "재현", "나중 이야기."), Illustration(kNum, "04")}, 1, -1)};
 }
 
-std::string Section(GameDriver& d) {
-  std::ostringstream text;
-  d.Get<PlayerLiveData>()
-      ->record()
-      .document_element()
-      .child(EventManager::kLiveSection)
-      .print(text);
-  return text.str();
-}
-
 std::string Music(GameDriver& d) {
   const AudioSource* bgm = d.Get<SoundManager>()->bgm_audio;
   return bgm != nullptr && bgm->clip != nullptr ? bgm->clip->name : "";
@@ -77,7 +66,7 @@ TEST(AlbumReplay, OnlyTheChoicesTakenAndNothingOfTheRunChanges) {
     d.Get<LogTest>()->SetLogBoardData("은애", "어서 와.");
     d.Get<DataController>()->SetGoodFeelingData(0, 40);
     d.RunFrames(1);
-    const std::string committed = Section(d);
+    const std::string committed = CommittedEventSection(d);
     ASSERT_NE(committed.find("list=\"4\""), std::string::npos) << committed;
     const EventProcessData before = *album.EventProgress(0, kNum);
 
@@ -118,7 +107,7 @@ TEST(AlbumReplay, OnlyTheChoicesTakenAndNothingOfTheRunChanges) {
     EXPECT_EQ(d.Get<LogTest>()->logLines, board) << "a replay writes nothing to the run's board";
     d.Get<PlayerLiveData>()->MarkDirty();
     d.RunFrames(1);
-    EXPECT_EQ(Section(d), committed);
+    EXPECT_EQ(CommittedEventSection(d), committed);
   }
 }
 
