@@ -31,9 +31,7 @@ int EventManager::FirstDatePartner() const {
   return eventDateData.empty() ? -1 : eventDateData.front().characterNum;
 }
 
-void EventManager::OpenDateWindow() { InitDateWindow(); }
-
-void EventManager::InitDateWindow() {
+void EventManager::OpenDateWindow() {
   if (eventDateData.empty()) {
     Log::Warnf("the date window was asked for with no date queued");
     return;

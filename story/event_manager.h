@@ -169,7 +169,6 @@ class EventManager : public Component {
   bool GetIsDateMode() const { return isDateMode; }
   // The play-out's date slot, on a black screen: the date window for the first queued date.
   void OpenDateWindow();
-  void InitDateWindow();
   // The start button (and the back key over the date window): taken once, the date's script
   // plays in the event window.
   void StartDateFunc();
