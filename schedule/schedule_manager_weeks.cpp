@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "schedule/schedule_data_controller.h"
+#include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
@@ -119,6 +120,9 @@ bool ScheduleManager::RollBackWeeks(int n) {
     return false;
   }
   if (liveData != nullptr) liveData->SetHeld(true);
+  // What the rewound weeks queued is undone with them: the dates and the event armed there.
+  if (eventM != nullptr) eventM->eventDateData.clear();
+  if (scheDoingM != nullptr) scheDoingM->ForgetArmedEvent();
   scheDataC->SubPlayerScheduleDataByTimeleap(n, isWeekday);
   dataC->SubPlayerStatusDataByTimeleap(n, isWeekday);
   scheDataC->SetCurrentWeek();
@@ -218,25 +222,29 @@ void ScheduleManager::Render() {
   }
 }
 
+ScheduleManager::SlotLook ScheduleManager::PlayedSlotLook(std::string_view played) const {
+  const std::string_view plain = schedule::StripOutcomePrefix(played);
+  if (plain.empty()) return {};
+  const int date = schedule::DateCharacter(plain);
+  const ScheduleMenuData* row = scheDataC != nullptr ? scheDataC->MenuRowByCode(plain) : nullptr;
+  std::string label = date >= 0        ? schedule::kDateSlots[static_cast<size_t>(date)].label
+                      : row != nullptr ? row->Name
+                                       : std::string(plain);
+  const std::string_view family = schedule::Family(plain);
+  const bool failed = (family == "edu" || family == "fre") && played.starts_with('0');
+  return {std::move(label), GetSpriteByScheduleType(plain), failed};
+}
+
 void ScheduleManager::RenderPastWeek(int week) {
   UiHelpers::SetActive(inputSchedule_weekend, true);
   const bool known =
       scheDataC != nullptr && week >= 0 && week < static_cast<int>(scheDataC->playScheData->size());
   for (int i = 0; i < schedule::kSlotCount; ++i) {
-    std::string_view played =
+    const SlotLook look = PlayedSlotLook(
         known ? std::string_view((*scheDataC->playScheData)[static_cast<size_t>(week)]
                                      .weekData[static_cast<size_t>(i)])
-              : std::string_view();
-    const std::string_view plain = schedule::StripOutcomePrefix(played);
-    const int date = schedule::DateCharacter(plain);
-    const ScheduleMenuData* row = scheDataC != nullptr ? scheDataC->MenuRowByCode(plain) : nullptr;
-    std::string label = plain.empty()    ? std::string()
-                        : date >= 0      ? schedule::kDateSlots[static_cast<size_t>(date)].label
-                        : row != nullptr ? row->Name
-                                         : std::string(plain);
-    const std::string_view family = schedule::Family(plain);
-    const bool failed = (family == "edu" || family == "fre") && played.starts_with('0');
-    RenderSlot(i, plain.empty() ? -1 : GetSpriteByScheduleType(plain), label, failed);
+              : std::string_view());
+    RenderSlot(i, look.sprite, look.label, look.failed);
     GameObject* button = weekButton[static_cast<size_t>(i)];
     if (button != nullptr) SetInteractable(button->GetComponent<Button>(), false);
   }

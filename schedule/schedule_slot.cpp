@@ -6,6 +6,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 #include "story/event_manager.h"
 
 void ScheduleDoingManager::SetScheduleDoingData() {
@@ -145,7 +146,7 @@ void ScheduleDoingManager::PlayFreeTime() {
 // the screen at step 0 and the event window hands back when the date ends). Otherwise (the plan
 // outlived its date) the slot is recorded as played and the play-out goes on.
 void ScheduleDoingManager::PlayDate() {
-  skipMode = false;
+  EndQuickMode();
   const int character = schedule::DateCharacter(scheCode);
   MarkSlot(schedule::Outcome::kSuccess);
   dialouge = {};
@@ -196,6 +197,12 @@ void ScheduleDoingManager::UnlockScheduleAchievementFunc(std::string_view _scheC
 }
 
 void ScheduleDoingManager::InitCount() { weekFeeling.fill(0); }
+
+void ScheduleDoingManager::ForgetArmedEvent() {
+  eventOn = false;
+  eventInputExist = false;
+  liveData->MarkDirty();
+}
 
 std::string ScheduleDoingManager::GetDayAndTime(int _curSche) {
   return schedule::DayAndTime(_curSche);
