@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   std::filesystem::path dataDir;
   app.add_option("--runs", options.runs, "number of runs")->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "seed of the first run (the next runs count up)");
-  app.add_option("--policy", policyName, "planning policy")
+  app.add_option("--policy", policyName,
+                 "planning policy (court:C works at character C's shop and courts him)")
       ->check(CLI::IsMember(bot::PolicyNames()));
   app.add_option("--jobs", options.jobs, "runs played side by side, each in its own process")
       ->check(CLI::PositiveNumber);
