@@ -5,6 +5,7 @@
 #include "app/scene_parts.h"
 #include "online/achievement_board.h"
 #include "online/achievement_table.h"
+#include "online/ad_video_overlay.h"
 #include "online/back_end_authentication.h"
 #include "online/back_end_coupon.h"
 #include "online/back_end_event.h"
@@ -23,6 +24,7 @@
 #include "online/online_services.h"
 #include "online/online_views.h"
 #include "online/stand_in_content.h"
+#include "online/test_store_dialog.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "shell/option_manager.h"
@@ -30,12 +32,14 @@
 namespace {
 
 // The achievement board closes on the back key; the temporary notice (whose only button quits)
-// ignores it.
+// ignores it; over a video the back key skips it, over the test store it cancels.
 constexpr BackTargetEntry kOnlineBackTargets[] = {
     {"Canvas/AchievementBoard", "Canvas/AchievementBoard/Panel/CloseButton"},
     {"Canvas/TmpNoticePop", nullptr},
     {"Canvas/NoticePop", "Canvas/NoticePop/CloseButton"},
     {"Canvas/EventPop", "Canvas/EventPop/CloseButton"},
+    {"Canvas/TestStoreDialog", "Canvas/TestStoreDialog/Panel/NoButton"},
+    {"Canvas/AdVideoOverlay", "Canvas/AdVideoOverlay/SkipButton"},
 #ifndef NDEBUG
     {"Canvas/DeveloperTestWindow", "Canvas/DeveloperTestWindow/Panel/CloseButton"},
 #endif
@@ -84,8 +88,12 @@ void BuildServices(Scene& scene, GameObject* managers) {
   if (auto aside = games->StoreSetAside()) platform.NoteSetAside(*aside);
   auto downloads = std::make_unique<Downloads>(
       post, LocalImageHost{kStandInImageHost, platform.resources.root() / "sprites"});
+  auto ads = std::make_unique<LocalAds>(platform.dataFolder, post, platform.headless);
+  auto store = std::make_unique<LocalStore>(platform.dataFolder, post, platform.headless);
   scene.Create("OnlineServices", managers)
-      ->AddComponent<OnlineServices>(std::move(backend), std::move(games), std::move(downloads));
+      ->AddComponent<OnlineServices>(OnlineServices::Clients{std::move(backend), std::move(games),
+                                                             std::move(downloads), std::move(ads),
+                                                             std::move(store)});
 }
 
 }  // namespace
@@ -109,6 +117,8 @@ void BuildOnlineScene(Scene& scene) {
   BuildTempNoticeView(scene, canvas);
   BuildNoticeView(scene, canvas, *initialize->GetComponent<BackEndNotice>());
   BuildEventView(scene, canvas, *event);
+  BuildTestStoreView(scene, canvas, *AddManager<TestStoreDialog>(scene, "TestStoreDialog"));
+  BuildAdVideoOverlayView(scene, canvas, *AddManager<AdVideoOverlay>(scene, "AdVideoOverlay"));
 #ifndef NDEBUG
   AddManager<BackEndAuthentication>(scene, "BackEndAuthentication");
   AddManager<BackEndGetUserInfo>(scene, "BackEndGetUserInfo");
@@ -177,6 +187,15 @@ void LinkOnlineScene(Scene& scene) {
   auto* board = scene.FindComponent<AchievementBoard>();
   board->window = scene.Find("Canvas/AchievementBoard");
   games->showBoard = [board](const std::vector<AchievementState>& states) { board->Show(states); };
+  auto* overlay = scene.FindComponent<AdVideoOverlay>();
+  services->ads().playVideo = [overlay](std::function<void(ShowResult)> onDone) {
+    overlay->Play(std::move(onDone));
+  };
+  auto* dialog = scene.FindComponent<TestStoreDialog>();
+  services->store().confirmPurchase = [dialog](const StoreProduct& product,
+                                               std::function<void(bool)> onAnswer) {
+    dialog->Ask(product, std::move(onAnswer));
+  };
 #ifndef NDEBUG
   LinkDeveloperTests(scene, backend, gameInfo);
 #endif
