@@ -1,5 +1,5 @@
 // The game's own texts follow one word list (docs/content.md): 골드 for money, 스케줄 for the
-// week's plan, one register. Texts the specification quotes keep their own spelling.
+// week's plan, one register. Texts fixed by the game's design keep their own spelling.
 #include <gtest/gtest.h>
 
 #include <algorithm>
