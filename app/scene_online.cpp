@@ -1,4 +1,5 @@
 // The objects of the online subsystem in the scene, and their links.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "online/achievement_board.h"
 #include "online/achievement_table.h"
 #include "online/ad_video_overlay.h"
+#include "online/admob_ad_manager.h"
 #include "online/back_end_authentication.h"
 #include "online/back_end_coupon.h"
 #include "online/back_end_event.h"
@@ -25,9 +27,12 @@
 #include "online/online_views.h"
 #include "online/stand_in_content.h"
 #include "online/test_store_dialog.h"
+#include "online/video_ads_manager.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "shell/option_manager.h"
+#include "state/data_controller.h"
+#include "story/phone_manager.h"
 
 namespace {
 
@@ -68,6 +73,42 @@ constexpr const char* kStandInImageHost = "http://images.petaldays.invalid/";
 constexpr const char* kImageHostKey = "BackendImageHost";
 constexpr const char* kNoticeKeyKey = "BackendNoticeKey";
 constexpr const char* kDefaultNoticeKey = "2026-03-01T10:00:00.000000Z";
+
+// Settings of the ad networks: the game id and ad units (the stand-in's by default), the test
+// devices (separated by commas), and whether the networks serve test ads (debug builds by
+// default).
+struct AdUnitSetting {
+  const char* key;
+  const char* fallback;
+  std::string AdmobAdManager::*field;
+};
+constexpr AdUnitSetting kAdUnits[] = {
+    {"AdmobTestRewardUnit", "local-test-rewarded", &AdmobAdManager::testRewardAppid},
+    {"AdmobRewardUnit", "local-rewarded", &AdmobAdManager::one_RewardAppId},
+    {"AdmobTestBannerUnit", "local-test-banner", &AdmobAdManager::testBannerAppId},
+    {"AdmobTestInterstitialUnit", "local-test-interstitial",
+     &AdmobAdManager::testInterstitialAppId},
+};
+constexpr const char* kGameIdKey = "AdsGameId";
+constexpr const char* kDefaultGameId = "local-game";
+constexpr const char* kTestDevicesKey = "AdmobTestDevices";
+constexpr const char* kTestAdsKey = "AdsTestMode";
+#ifdef NDEBUG
+constexpr int kTestAdsByDefault = 0;
+#else
+constexpr int kTestAdsByDefault = 1;
+#endif
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    if (end > start) items.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return items;
+}
 
 std::vector<AchievementDefinition> AchievementDefinitions() {
   std::vector<AchievementDefinition> definitions;
@@ -119,6 +160,8 @@ void BuildOnlineScene(Scene& scene) {
   BuildEventView(scene, canvas, *event);
   BuildTestStoreView(scene, canvas, *AddManager<TestStoreDialog>(scene, "TestStoreDialog"));
   BuildAdVideoOverlayView(scene, canvas, *AddManager<AdVideoOverlay>(scene, "AdVideoOverlay"));
+  AddManager<VideoAdsManager>(scene, "VideoAdsManager");
+  AddManager<AdmobAdManager>(scene, "AdmobAdManager");
 #ifndef NDEBUG
   AddManager<BackEndAuthentication>(scene, "BackEndAuthentication");
   AddManager<BackEndGetUserInfo>(scene, "BackEndGetUserInfo");
@@ -130,6 +173,36 @@ void BuildOnlineScene(Scene& scene) {
   BuildDeveloperTestView(scene, canvas);
 #endif
 }
+
+namespace {
+
+void LinkAds(Scene& scene, LocalAds& ads) {
+  Settings& settings = scene.platform().settings;
+  const bool testAds = settings.GetInt(kTestAdsKey, kTestAdsByDefault) != 0;
+  auto* data = scene.FindComponent<DataController>();
+  auto* phone = scene.FindComponent<PhoneManager>();
+  auto* video = scene.FindComponent<VideoAdsManager>();
+  video->dataC = data;
+  video->phoneM = phone;
+  video->ads = &ads;
+  video->gameId = settings.GetString(kGameIdKey, kDefaultGameId);
+  video->testMode = testAds;
+  auto* admob = scene.FindComponent<AdmobAdManager>();
+  admob->dataC = data;
+  admob->phoneM = phone;
+  admob->ads = &ads;
+  admob->isTestVersion = testAds;
+  admob->testDevices = SplitList(settings.GetString(kTestDevicesKey, ""));
+  for (const AdUnitSetting& unit : kAdUnits) {
+    admob->*unit.field = settings.GetString(unit.key, unit.fallback);
+  }
+  auto* overlay = scene.FindComponent<AdVideoOverlay>();
+  ads.playVideo = [overlay](std::function<void(ShowResult)> onDone) {
+    overlay->Play(std::move(onDone));
+  };
+}
+
+}  // namespace
 
 #ifndef NDEBUG
 namespace {
@@ -187,10 +260,7 @@ void LinkOnlineScene(Scene& scene) {
   auto* board = scene.FindComponent<AchievementBoard>();
   board->window = scene.Find("Canvas/AchievementBoard");
   games->showBoard = [board](const std::vector<AchievementState>& states) { board->Show(states); };
-  auto* overlay = scene.FindComponent<AdVideoOverlay>();
-  services->ads().playVideo = [overlay](std::function<void(ShowResult)> onDone) {
-    overlay->Play(std::move(onDone));
-  };
+  LinkAds(scene, services->ads());
   auto* dialog = scene.FindComponent<TestStoreDialog>();
   services->store().confirmPurchase = [dialog](const StoreProduct& product,
                                                std::function<void(bool)> onAnswer) {

@@ -25,7 +25,7 @@ void BuildAdVideoOverlayView(Scene& scene, GameObject* canvas, AdVideoOverlay& o
       Panel(scene, canvas, "AdVideoOverlay", RectTransform::Stretch(), WithAlpha(kPlum, 0.94f), 0);
   overlay.overlay = screen->gameObject;
   Image* video = Panel(scene, screen->gameObject, "Video",
-                       Px(kMargin, 300, kCanvasWidth - 2 * kMargin, 540), kCream, kRadius);
+                       Px(kMargin, 300, kCanvasWidth - 2 * kMargin, 540), kCream, 0);
   Image* picture = Panel(scene, video->gameObject, "Picture", RectTransform::Stretch(), kWhite, 0);
   picture->sprite = kVideoSprite;
   picture->preserveAspect = true;
