@@ -1,6 +1,7 @@
 // The objects of the schedule subsystem in the scene, and their links.
 #include "app/scene_parts.h"
 #include "online/google_manager.h"
+#include "online/video_ads_manager.h"
 #include "platform/scene.h"
 #include "schedule/log_test.h"
 #include "schedule/schedule_data_controller.h"
@@ -86,6 +87,7 @@ void LinkScheduleScene(Scene& scene) {
   planner->buttonM = scene.FindComponent<ButtonManager>();
   planner->mainM = mainM;
   planner->scheDoingM = playOut;
+  planner->videoAdM = scene.FindComponent<VideoAdsManager>();
   planner->liveData = live;
 
   playOut->googleM = scene.FindComponent<GoogleManager>();
