@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/scene_parts.h"
+#include "items/cash_shop_manager.h"
 #include "items/inventory_manager.h"
 #include "items/shop_manager.h"
 #include "online/back_end_coupon.h"
@@ -141,6 +142,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* events = scene.FindComponent<EventManager>();
   auto* inventory = scene.FindComponent<InventoryManager>();
   auto* shop = scene.FindComponent<ShopManager>();
+  auto* cashShop = scene.FindComponent<CashShopManager>();
   auto* main = scene.FindComponent<MainManger>();
   auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
@@ -164,6 +166,9 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
        Call(inventory, &InventoryManager::InitInventoryData),
        {}},
       {Call(shop, &ShopManager::ClearShopData), Call(shop, &ShopManager::InitShopData), {}},
+      {Call(cashShop, &CashShopManager::ClearCashShopData),
+       Call(cashShop, &CashShopManager::InitCashShopData),
+       {}},
       {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
       {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
       // A run left on its ending comes back to it; a new run or round has none pending.

@@ -40,7 +40,8 @@ int RandomMoney(int draw);
 
 }  // namespace ad_rewards
 
-// The schedule's real-time waits a video shortens: the résumé's wait and the skip timer.
+// The schedule's real-time waits a video or the cash shop shortens: the résumé's wait and the
+// skip timer.
 class ScheduleWaits {
  public:
   virtual ~ScheduleWaits() = default;
@@ -48,6 +49,8 @@ class ScheduleWaits {
   virtual void ShortenResumeWait(int hours) = 0;
   // The skip timer running for at least `minutes` more.
   virtual void GrantSkipMinutes(int minutes) = 0;
+  // The résumé's wait ended now, the résumé granted at once (the cash shop's résumé item).
+  virtual void EndResumeWait() = 0;
 };
 
 // Whom the rewards are paid to; set by the ad manager that pays.

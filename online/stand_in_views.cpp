@@ -48,7 +48,7 @@ void BuildAdVideoOverlayView(Scene& scene, GameObject* canvas, AdVideoOverlay& o
 
 void BuildTestStoreView(Scene& scene, GameObject* canvas, TestStoreDialog& dialog) {
   QuestionPopup ask = BuildQuestionPopup(
-      scene, canvas, {.name = "TestStoreDialog", .text = "", .height = 460, .title = kStoreTitle},
+      scene, canvas, {.name = "TestStoreDialog", .text = "", .height = 480, .title = kStoreTitle},
       "취소", "결제");
   dialog.dialog = ask.popup;
   dialog.productText = ask.text;

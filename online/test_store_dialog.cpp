@@ -11,7 +11,7 @@
 #include "ui/ui_helpers.h"
 
 namespace {
-constexpr const char* kProduct = "{}\n￦{}\n\n테스트 스토어라서 실제로 결제되지 않아요.";
+constexpr const char* kProduct = "{}\n￦{}\n\n실제로 돈이 나가지 않아요.";
 }  // namespace
 
 void TestStoreDialog::Awake() {
