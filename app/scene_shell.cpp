@@ -126,6 +126,16 @@ void LinkEnding(Scene& scene, EndingManager& e) {
   e.runSetUp = scene.FindComponent<RunSetUp>();
 }
 
+void LinkAlbum(Scene& scene, AlbumManager& a) {
+  a.xmlAlbumD = scene.FindComponent<XmlAlbumData>();
+  a.eventM = scene.FindComponent<EventManager>();
+  a.eventWindow = a.eventM->eventWindow;
+  a.soundM = scene.FindComponent<SoundManager>();
+  a.profile_CharacterImage->sprites = &scene.FindComponent<MainManger>()->figureSprites;
+  UiHelpers::ComponentOf<Button>(scene.Find("Canvas/TitleWindow/AlbumButton"))
+      ->onClick.AddListener([&a] { a.InitMainAlbumWindow(); });
+}
+
 // A step that ignores what the manager's call returns.
 template <class M, class R>
 std::function<void()> Call(M* manager, R (M::*call)()) {
@@ -191,13 +201,14 @@ void BuildShellScene(Scene& scene) {
   auto* option = AddManager<OptionManager>(scene, "OptionManager");
   auto* ending = AddManager<EndingManager>(scene, "EndingManager");
   AddManager<RunSetUp>(scene, "RunSetUp");
-  AddManager<AlbumManager>(scene, "AlbumManager");
+  auto* album = AddManager<AlbumManager>(scene, "AlbumManager");
 
   BuildTitleView(scene, *title, *exitGame);
   BuildMainView(scene, *main, *tutor);
   BuildOptionView(scene, *option, *scene.FindComponent<SoundManager>());
   BuildOpeningView(scene, *main);
   BuildEndingView(scene, *ending);
+  BuildAlbumView(scene, *album);
 }
 
 void BuildShellOverlays(Scene& scene) {
@@ -232,6 +243,10 @@ constexpr BackTargetEntry kShellBackTargets[] = {
     {"Canvas/EndingResultTable", "Canvas/EndingResultTable/PastButton"},
     {"Canvas/SetAsidePopup", "Canvas/SetAsidePopup/Panel/CloseButton"},
     {"Canvas/SaveFailurePopup", nullptr},  // retry or quit: it must be answered
+    // Every page of the album closes the whole album, the picture viewer only itself.
+    {"Canvas/TitleWindow/AlbumWindow", "Canvas/TitleWindow/AlbumWindow/CloseButton"},
+    {"Canvas/TitleWindow/AlbumWindow/ReviewCGWindow",
+     "Canvas/TitleWindow/AlbumWindow/ReviewCGWindow"},
 };
 
 void LinkShellScene(Scene& scene) {
@@ -243,7 +258,7 @@ void LinkShellScene(Scene& scene) {
   LinkOption(scene, *scene.FindComponent<OptionManager>());
   LinkEnding(scene, *scene.FindComponent<EndingManager>());
   LinkRunSetUp(scene, *scene.FindComponent<RunSetUp>());
-  scene.FindComponent<AlbumManager>()->xmlAlbumD = scene.FindComponent<XmlAlbumData>();
+  LinkAlbum(scene, *scene.FindComponent<AlbumManager>());
   scene.FindComponent<SaveFailureNotice>()->liveData = scene.FindComponent<PlayerLiveData>();
   NameBackTargets(scene, kShellBackTargets);
 }

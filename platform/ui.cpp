@@ -151,7 +151,12 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     onHorizontalChanged.Invoke(horizontalNormalizedPosition());
     return;
   }
+  const float before = verticalScrollbar != nullptr ? verticalScrollbar->value() : 0;
   Clamp();
+  // A drag or the wheel moves the scrollbar as if it had been dragged: its listeners follow.
+  if (verticalScrollbar != nullptr && verticalScrollbar->value() != before) {
+    verticalScrollbar->onValueChanged.Invoke(verticalScrollbar->value());
+  }
 }
 
 void ScrollRect::Clamp() {

@@ -69,18 +69,18 @@ void AlbumManager::SetEventChoiceNumber(int _characterNum, int _evnetNum, int _c
     Log::Warnf("choice {} of an event is outside the album's three; not recorded", _choiceNum);
     return;
   }
-  if (!Raise(entry->EventChoice[static_cast<size_t>(_choiceNum)])) return;
+  if (Raise(entry->EventChoice[static_cast<size_t>(_choiceNum)])) SaveProgress("choices");
+}
+
+void AlbumManager::SaveProgress(const char* what) {
   if (auto saved = xmlAlbumD->SaveData(*eventProcessList); !saved) {
-    Log::Errorf("the album's choices were not saved: {}", saved.error().message);
+    Log::Errorf("the album's {} were not saved: {}", what, saved.error().message);
   }
 }
 
 void AlbumManager::SetEventProcessNumber(int _characterNum, int _eventNum) {
   EventProcessData* entry = EntryToRecord(_characterNum, _eventNum, "the completed event");
-  if (entry == nullptr || !Raise(entry->EventProcess)) return;
-  if (auto saved = xmlAlbumD->SaveData(*eventProcessList); !saved) {
-    Log::Errorf("the album's events were not saved: {}", saved.error().message);
-  }
+  if (entry != nullptr && Raise(entry->EventProcess)) SaveProgress("events");
 }
 
 void AlbumManager::SetEventIllustUnlock(int _characterNum, std::string_view _illustNum) {
@@ -103,5 +103,24 @@ void AlbumManager::SetEventIllustUnlock(int _characterNum, std::string_view _ill
 }
 
 void AlbumManager::DeclareLinks(LinkList& links) const {
-  links.Required({{"xmlAlbumD", xmlAlbumD}});
+  links.Required({{"xmlAlbumD", xmlAlbumD},
+                  {"eventM", eventM},
+                  {"eventWindow", eventWindow},
+                  {"soundM", soundM},
+                  {"albumWindow", albumWindow},
+                  {"characterProfileWindow", characterProfileWindow},
+                  {"profile_CharacterImage", profile_CharacterImage},
+                  {"memoryAlbumWindow", memoryAlbumWindow},
+                  {"eventReplayWindow", eventReplayWindow},
+                  {"replayList", replayList},
+                  {"viewScrollbar", viewScrollbar},
+                  {"displayScrollbar", displayScrollbar},
+                  {"reviewCGWindow", reviewCGWindow},
+                  {"reviewCGImage", reviewCGImage}});
+  links.Required("main_EndingCg", main_EndingCg);
+  links.Required("profile_CharacterButton", profile_CharacterButton);
+  links.Required("memory_EpisodeCG", memory_EpisodeCG);
+  links.Required("memory_EndingCG", memory_EndingCG);
+  links.Required("replay_EventButton", replay_EventButton);
+  links.Required("replay_NoticeImage", replay_NoticeImage);
 }

@@ -350,7 +350,7 @@ bool EndingManager::CheckAlmightyStatus() const {
 void EndingManager::DeclareLinks(LinkList& links) const {
   links.Required(
       {{"dataC", dataC}, {"scheDataC", scheDataC}, {"buttonM", buttonM}, {"googleM", googleM}});
-  links.Optional("albumM", albumM, "the album window is not in the game yet");
+  links.Optional("albumM", albumM, "the main-ending count is recorded with the commit record");
   links.Required({{"xmlAlbumData", xmlAlbumData},
                   {"liveData", liveData},
                   {"mainM", mainM},

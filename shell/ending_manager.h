@@ -71,8 +71,9 @@ class EndingManager : public Component {
   ScheduleDataController* scheDataC = nullptr;
   ButtonManager* buttonM = nullptr;
   GoogleManager* googleM = nullptr;
-  AlbumManager* albumM = nullptr;  // the album window: not in this build
-  // The album file; the main-ending counts are recorded there while no album window exists.
+  AlbumManager* albumM = nullptr;  // unused: the count below is a step of the run
+  // The album file: an ending's main-ending count is recorded there with the run's commit record,
+  // which carries it (the album window reads it from the same lists).
   XmlAlbumData* xmlAlbumData = nullptr;
   PlayerLiveData* liveData = nullptr;
   MainManger* mainM = nullptr;

@@ -2,6 +2,7 @@
 // sets the window fields of its manager; the managers' links to each other are set in app/.
 #pragma once
 
+class AlbumManager;
 class EndingManager;
 class ExitGame;
 class GameObject;
@@ -28,3 +29,5 @@ void BuildOptionView(Scene& scene, OptionManager& optionM, SoundManager& soundM)
 void BuildOpeningView(Scene& scene, MainManger& mainM);
 // The ending window and the result table.
 void BuildEndingView(Scene& scene, EndingManager& endingM);
+// The album's windows over the title, and their pictures.
+void BuildAlbumView(Scene& scene, AlbumManager& albumM);

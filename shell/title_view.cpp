@@ -43,8 +43,11 @@ void BuildTitleView(Scene& scene, TitleManager& t, ExitGame& exitGame) {
   t.b_Start = TextButton(scene, window, "StartButton",
                          RectTransform::Box({0.5f, 0}, {0, 880}, {440, 110}), "시작하기", true, 36);
   t.b_Start->onClick.AddListener([&t] { t.OnClickStartButton(); });
+  // The album opens from here (its window links the button).
+  TextButton(scene, window, "AlbumButton", RectTransform::Box({0.5f, 0}, {-115, 1020}, {210, 80}),
+             "앨범", false);
   t.backButton_Title =
-      TextButton(scene, window, "BackButton", RectTransform::Box({0.5f, 0}, {0, 1020}, {220, 80}),
+      TextButton(scene, window, "BackButton", RectTransform::Box({0.5f, 0}, {115, 1020}, {210, 80}),
                  "종료", false);
   t.backButton_Title->onClick.AddListener([&t] { t.OnClickOpenExitPopup(); });
   Label(scene, window, "Version", RectTransform::Box({0.5f, 1}, {0, -40}, {400, 40}), kVersion, 22);

@@ -66,11 +66,16 @@ Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, Rect
   return button;
 }
 
-Scrollbar* ScrollBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
-                     ScrollRect& view) {
+Scrollbar* ScrollBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect) {
   Scrollbar* bar = Node(scene, parent, name, rect)->AddComponent<Scrollbar>();
   bar->trackColor = kScrollTrack;
   bar->handleColor = kScrollHandle;
+  return bar;
+}
+
+Scrollbar* ScrollBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
+                     ScrollRect& view) {
+  Scrollbar* bar = ScrollBar(scene, parent, name, rect);
   bar->onValueChanged.AddListener([&view](float v) { view.SetVerticalNormalizedPosition(v); });
   view.verticalScrollbar = bar;
   return bar;

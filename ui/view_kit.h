@@ -43,6 +43,8 @@ Button* TextButton(Scene& scene, GameObject* parent, std::string_view name, Rect
 // A vertical scrollbar in the game's colours that scrolls `view` and follows it.
 Scrollbar* ScrollBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect,
                      ScrollRect& view);
+// The same, tied to no view: its listeners alone say what it moves.
+Scrollbar* ScrollBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect);
 // A horizontal slider in the game's colours.
 Slider* SliderBar(Scene& scene, GameObject* parent, std::string_view name, RectTransform rect);
 // A one-line text entry on a rounded panel of `face`, typed in plum.

@@ -115,6 +115,26 @@ TEST_F(UiTest, ScrollViewDragMovesContentWithinBoundsAndDoesNotClick) {
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
 }
 
+// A drag of the view moves its scrollbar as a drag of the bar would: the bar's listeners hear of
+// it once, and not at all when the view is already at its end.
+TEST_F(UiTest, ADragOfAScrollViewTellsItsScrollbarsListeners) {
+  GameObject* view = Panel("View", canvas, RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 400}));
+  ScrollRect* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = t.scene.Create("Content", view);
+  content->transform = RectTransform::Box({0.5f, 0}, {0, 0}, {400, 1200});
+  content->transform.pivot = {0.5f, 0};
+  scroll->content = content;
+  scroll->verticalScrollbar = t.scene.Create("Bar", canvas)->AddComponent<Scrollbar>();
+  std::vector<float> told;
+  scroll->verticalScrollbar->onValueChanged.AddListener([&](float v) { told.push_back(v); });
+  scroll->ScrollBy({0, -200});
+  EXPECT_EQ(told, std::vector<float>{0.75f});
+  scroll->ScrollBy({0, 300});
+  EXPECT_EQ(told, (std::vector<float>{0.75f, 1.0f})) << "back at the top";
+  scroll->ScrollBy({0, 100});
+  EXPECT_EQ(told.size(), 2u) << "nothing moved";
+}
+
 // A view that scrolls only sideways: a drag and the wheel move it left and right within its
 // content, its position is told as 0 (left edge) to 1 (right edge) and set the same way.
 TEST_F(UiTest, ASidewaysScrollViewStaysWithinItsContentAndTellsItsPosition) {

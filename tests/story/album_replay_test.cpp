@@ -5,7 +5,6 @@
 // ends a replay.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "platform/audio.h"
@@ -16,9 +15,9 @@
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
 #include "story/event_manager.h"
+#include "tests/schedule/schedule_fixture.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/event_steps.h"
-#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 
@@ -36,16 +35,6 @@ EventDialougeFile ReplayScript() {
           List({Spoken(kNum, "재현", "나를 골랐네."), Spoken(kNum, "재현", "그럼.")}, 0, 4),
           List({Spoken(kNum, "재현", "다를 골랐네."), Spoken(kNum, "재현", "그럼.")}, 0, 4),
           List({Spoken(kNum, "재현", "나중 이야기."), Illustration(kNum, "04")}, 1, -1)};
-}
-
-std::string Section(GameDriver& d) {
-  std::ostringstream text;
-  d.Get<PlayerLiveData>()
-      ->record()
-      .document_element()
-      .child(EventManager::kLiveSection)
-      .print(text);
-  return text.str();
 }
 
 std::string Music(GameDriver& d) {
@@ -77,7 +66,7 @@ TEST(AlbumReplay, OnlyTheChoicesTakenAndNothingOfTheRunChanges) {
     d.Get<LogTest>()->SetLogBoardData("은애", "어서 와.");
     d.Get<DataController>()->SetGoodFeelingData(0, 40);
     d.RunFrames(1);
-    const std::string committed = Section(d);
+    const std::string committed = CommittedEventSection(d);
     ASSERT_NE(committed.find("list=\"4\""), std::string::npos) << committed;
     const EventProcessData before = *album.EventProgress(0, kNum);
 
@@ -118,7 +107,7 @@ TEST(AlbumReplay, OnlyTheChoicesTakenAndNothingOfTheRunChanges) {
     EXPECT_EQ(d.Get<LogTest>()->logLines, board) << "a replay writes nothing to the run's board";
     d.Get<PlayerLiveData>()->MarkDirty();
     d.RunFrames(1);
-    EXPECT_EQ(Section(d), committed);
+    EXPECT_EQ(CommittedEventSection(d), committed);
   }
 }
 

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "schedule/schedule_doing_manager.h"
 #include "shell/fade_manager.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 #include "story/event_manager.h"
 #include "story/event_script.h"
-#include "tests/support/event_steps.h"
 #include "tests/schedule/schedule_fixture.h"
+#include "tests/support/event_steps.h"
 
 namespace story_test {
 
@@ -114,6 +117,16 @@ OwnScripts::OwnScripts(GameDriver& d, EventDialougeFile character0)
     : files(event_script::kCharactersWithScripts) {
   files.front() = std::move(character0);
   Events(d).eventDialougeList = &files;
+}
+
+std::string CommittedEventSection(GameDriver& d) {
+  std::ostringstream text;
+  d.Get<PlayerLiveData>()
+      ->record()
+      .document_element()
+      .child(EventManager::kLiveSection)
+      .print(text);
+  return text.str();
 }
 
 void OpenEvent(GameDriver& d, int character, int num, bool replay) {

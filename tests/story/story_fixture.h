@@ -49,6 +49,8 @@ struct OwnScripts {
   std::vector<EventDialougeFile> files;
   OwnScripts(GameDriver& d, EventDialougeFile character0);
 };
+// The event interpreter's section of the run's commit record as it was last written.
+std::string CommittedEventSection(GameDriver& d);
 // The event window opened on event `num` of the character as the play-out opens it: the window
 // shown and its first record; `replay`: as the album opens a replay.
 void OpenEvent(GameDriver& d, int character, int num, bool replay = false);
