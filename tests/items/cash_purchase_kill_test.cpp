@@ -9,8 +9,10 @@
 #include "items/cash_shop_manager.h"
 #include "online/back_end_game_info_test.h"
 #include "platform/fault_points.h"
+#include "platform/log.h"
 #include "state/data_controller.h"
 #include "tests/items/items_fixture.h"
+#include "tests/online/log_lines.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ TEST_P(CashPurchaseKill, PaidAndGrantedBothOrNeither) {
   const Purchase& p = GetParam();
   const int writes = WritesOf(p);
   ASSERT_GE(writes, 1);
-  bool paidSome = false, paidNone = false;
+  bool paidSome = false, paidNone = false, settledByGranting = false;
   for (int killedAt = 1; killedAt <= writes; ++killedAt) {
     SCOPED_TRACE(testing::Message() << p.code << " killed at write " << killedAt);
     GameDriver d;
@@ -79,7 +81,9 @@ TEST_P(CashPurchaseKill, PaidAndGrantedBothOrNeither) {
       EXPECT_FALSE(p.granted(Data(d))) << "nothing granted before the row says so";
     }
 
+    const bool pending = d.Get<CashShopManager>()->pendingPurchase().has_value();
     std::filesystem::remove(d.dataFolder() / "backend_stand_in.json");
+    Log::ClearRecent();
     d.Kill();
     ContinueOnTheMainScreen(d);
     ASSERT_TRUE(Data(d).PaidValuesReady());
@@ -90,8 +94,11 @@ TEST_P(CashPurchaseKill, PaidAndGrantedBothOrNeither) {
     EXPECT_EQ(Data(d).GetCash(), cash);
     paidSome |= granted;
     paidNone |= !granted;
+    settledByGranting |= pending && granted && LogHas("결제된 플로르 구매");
   }
   EXPECT_TRUE(paidSome && paidNone) << "kills fell on both sides of the payment";
+  // 골드 is granted outside the row: some kill fell between its payment and its grant.
+  EXPECT_EQ(settledByGranting, std::string_view(p.code) == "gold1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CashPurchaseKill, ::testing::ValuesIn(kPurchases),
