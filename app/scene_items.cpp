@@ -9,6 +9,7 @@
 #include "online/video_ads_manager.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "schedule/resume_manager.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
@@ -105,6 +106,7 @@ void LinkItemsScene(Scene& scene) {
   cash->videoAdM = scene.FindComponent<VideoAdsManager>();
   cash->store = &scene.FindComponent<OnlineServices>()->store();
   cash->liveData = live;
+  cash->resumeM = scene.FindComponent<ResumeManager>();
   for (const CashShopOpener& opener : kCashShopOpeners) {
     OnClick(scene, opener.path, [cash, tab = opener.tab] { cash->OpenCashShopWinodw(tab); });
   }

@@ -30,6 +30,8 @@
 #include "online/video_ads_manager.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "schedule/resume_manager.h"
+#include "schedule/schedule_doing_manager.h"
 #include "shell/option_manager.h"
 #include "state/data_controller.h"
 #include "story/phone_manager.h"
@@ -190,6 +192,8 @@ void LinkAds(Scene& scene, LocalAds& ads) {
   auto* admob = scene.FindComponent<AdmobAdManager>();
   admob->dataC = data;
   admob->phoneM = phone;
+  admob->resumeM = scene.FindComponent<ResumeManager>();
+  admob->scheDoingM = scene.FindComponent<ScheduleDoingManager>();
   admob->ads = &ads;
   admob->isTestVersion = testAds;
   admob->testDevices = SplitList(settings.GetString(kTestDevicesKey, ""));

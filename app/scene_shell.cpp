@@ -13,9 +13,11 @@
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "schedule/resume_manager.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "schedule/status_display_manager.h"
 #include "shell/album_manager.h"
 #include "shell/button_manager.h"
 #include "shell/ending_manager.h"
@@ -156,6 +158,8 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* main = scene.FindComponent<MainManger>();
   auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
+  auto* status = scene.FindComponent<StatusDisplayManager>();
+  auto* resume = scene.FindComponent<ResumeManager>();
   run.steps = {
       {Call(data, &DataController::ClearDataControllerData),
        Call(data, &DataController::InitDataControllerData),
@@ -176,11 +180,19 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
        Call(inventory, &InventoryManager::InitInventoryData),
        {}},
       {Call(shop, &ShopManager::ClearShopData), Call(shop, &ShopManager::InitShopData), {}},
+      {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
+      {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
+      // The settlement a week end left open comes back.
+      {Call(status, &StatusDisplayManager::ClearStatusDisplay),
+       Call(status, &StatusDisplayManager::InitStatusDisplay),
+       Call(status, &StatusDisplayManager::ClearStatusDisplay)},
+      // The résumé's wait goes on from run to run; an application being told is the run's.
+      {Call(resume, &ResumeManager::ClearResumeData), Call(resume, &ResumeManager::InitResumeData),
+       Call(resume, &ResumeManager::ClearResumeData)},
+      // After the résumé's: a cash-shop résumé paid and not yet granted is granted through it.
       {Call(cashShop, &CashShopManager::ClearCashShopData),
        Call(cashShop, &CashShopManager::InitCashShopData),
        {}},
-      {Call(main, &MainManger::ClearMainData), Call(main, &MainManger::InitMainData), {}},
-      {Call(phone, &PhoneManager::ClearPhoneData), Call(phone, &PhoneManager::InitPhoneData), {}},
       // A run left on its ending comes back to it; a new run or round has none pending.
       {Call(ending, &EndingManager::ClearPendingEnding),
        Call(ending, &EndingManager::ResumePendingEnding),

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "items/cash_shop_manager.h"
+#include "online/ad_rewards.h"
 #include "online/video_ads_manager.h"
 #include "platform/formats.h"
 #include "platform/log.h"
@@ -49,7 +50,8 @@ void CashShopManager::OnClickCashAdWatchButton() {
   if (cashAdCount >= kAdsPerDay || now < cashAdMinutesTimer) return CheckCashAdMinutesTimerActive();
   if (!dataC->PaidValuesReady())
     return OpenBuyNoticePopup(DataController::kPaidValuesNotReadyNotice);
-  if (!videoAdM->WatchCashShopAd_RewardedAd()) return OpenBuyNoticePopup(kNoVideo);
+  if (!videoAdM->WatchCashShopAd_RewardedAd())
+    return OpenBuyNoticePopup(ad_rewards::kNoVideoNotice);
   ++cashAdCount;
   settings().SetInt(kAdCountKey, cashAdCount);
   ShowAdCount();

@@ -4,9 +4,9 @@
 #include <fmt/format.h>
 
 #include "items/cash_shop_manager.h"
-#include "online/ad_rewards.h"
 #include "platform/log.h"
 #include "platform/services/store_client.h"
+#include "schedule/resume_manager.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
@@ -47,7 +47,6 @@ void CashShopManager::BuySpecial(const cash_items::Place& place) {
   switch (place.index) {
     case cash_items::kResumeItem:
       if (dataC->GetResume() != 0) return OpenBuyNoticePopup(kResumeHeld);
-      if (waits == nullptr) return;
       return PayThenGrant(item, paid, kBought);
     case cash_items::kTimeleapItem:
       ++paid.timeleap;
@@ -82,8 +81,8 @@ void CashShopManager::PayThenGrant(const CashItem& item, const PaidValues& paid,
 void CashShopManager::Grant(const CashItem& item) {
   if (item.Income > 0) {
     dataC->AddMoney(item.Income);
-  } else if (waits != nullptr) {
-    waits->EndResumeWait();
+  } else {
+    resumeM->SetResumeTimerNowTime();  // the résumé granted at once
   }
   Changed();
 }

@@ -30,6 +30,7 @@ void CashShopManager::DeclareLinks(LinkList& links) const {
                   {"mainM", mainM},
                   {"videoAdM", videoAdM},
                   {"store", store},
+                  {"resumeM", resumeM},
                   {"liveData", liveData},
                   {"cashShopWindow", cashShopWindow},
                   {"backButton_CashShop", backButton_CashShop},
@@ -42,7 +43,6 @@ void CashShopManager::DeclareLinks(LinkList& links) const {
   links.Required("cashShopCategoryButton", cashShopCategoryButton);
   links.Required("scrollViewByCashShop", scrollViewByCashShop);
   links.Required("VerticalScrollbarByCashShop", VerticalScrollbarByCashShop);
-  links.Optional("waits", waits, "the résumé's wait is not in the game yet: its item is not sold");
 }
 
 void CashShopManager::Update() {
@@ -123,12 +123,11 @@ void CashShopManager::ShowRow(RowBox& box, const CashItem& item) {
   box.buy->interactable = RowBuyable(item);
 }
 
-// The résumé only while none is held (and while the job applications are in the game), the room
-// extension only until it is bought.
+// The résumé only while none is held, the room extension only until it is bought.
 bool CashShopManager::RowBuyable(const CashItem& item) const {
   const std::optional<cash_items::Place> place = cash_items::Find(item.Code);
   if (!place || place->tab != cash_items::kSpecialTab) return true;
-  if (place->index == cash_items::kResumeItem) return waits != nullptr && dataC->GetResume() == 0;
+  if (place->index == cash_items::kResumeItem) return dataC->GetResume() == 0;
   if (place->index == cash_items::kRoomExtendItem) return dataC->GetRoomExtend() == 0;
   return true;
 }

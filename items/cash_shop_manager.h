@@ -26,7 +26,7 @@ class DataController;
 class Image;
 class MainManger;
 class PlayerLiveData;
-class ScheduleWaits;
+class ResumeManager;
 class ScrollRect;
 class Scrollbar;
 class StoreClient;
@@ -50,7 +50,6 @@ class CashShopManager : public Component {
   static constexpr const char* kBought = "구매 완료";
   static constexpr const char* kRoomExtended = "방 확장 공사 완료";
   static constexpr const char* kAdsUsedUp = "소진";
-  static constexpr const char* kNoVideo = "지금은 볼 수 있는 광고가 없어요.";
   static constexpr const char* kPaymentFailed =
       "결제를 마치지 못했어요.\n아무것도 바뀌지 않았으니 잠시 후에 다시 시도해 주세요.";
 
@@ -71,7 +70,7 @@ class CashShopManager : public Component {
   MainManger* mainM = nullptr;
   VideoAdsManager* videoAdM = nullptr;
   StoreClient* store = nullptr;
-  ScheduleWaits* waits = nullptr;
+  ResumeManager* resumeM = nullptr;
   PlayerLiveData* liveData = nullptr;
 
   // The window, set by its view.

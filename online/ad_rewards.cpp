@@ -5,6 +5,8 @@
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "schedule/resume_manager.h"
+#include "schedule/schedule_doing_manager.h"
 #include "state/data_controller.h"
 #include "story/phone_manager.h"
 
@@ -59,12 +61,14 @@ const char* Pay(std::string_view name, std::span<const NamedReward> table,
       to.phoneM->ClearSnsWindow();
       return "피드 새로 고침";
     case Reward::kResume:
-      if (to.waits == nullptr) return "";
-      to.waits->ShortenResumeWait(kResumeHours);
+      if (to.resumeM == nullptr) return "";
+      to.resumeM->SubResumeTimerTime(kResumeHours);
+      to.resumeM->OnClickResumeTimerCloseButton();
       return "이력서 대기 시간";
     case Reward::kSkip:
-      if (to.waits == nullptr) return "";
-      to.waits->GrantSkipMinutes(kSkipMinutes);
+      if (to.scheDoingM == nullptr) return "";
+      to.scheDoingM->SetSkipTimerGoalTime(kSkipMinutes);
+      to.scheDoingM->OnClickBuyAdsSkipButton();
       return "스킵 타이머";
   }
   return "";

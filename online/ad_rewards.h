@@ -9,6 +9,8 @@
 class DataController;
 class PhoneManager;
 class Random;
+class ResumeManager;
+class ScheduleDoingManager;
 
 namespace ad_rewards {
 
@@ -26,6 +28,8 @@ inline constexpr const char* kTestAd = "testAd";
 inline constexpr int kCashReward = 10;
 inline constexpr int kResumeHours = 4;
 inline constexpr int kSkipMinutes = 5;
+// What an offer says when no video can be shown.
+inline constexpr const char* kNoVideoNotice = "지금은 볼 수 있는 광고가 없어요.";
 
 enum class Reward { kCash, kRandomMoney, kSnsRefresh, kResume, kSkip };
 
@@ -40,24 +44,12 @@ int RandomMoney(int draw);
 
 }  // namespace ad_rewards
 
-// The schedule's real-time waits a video or the cash shop shortens: the résumé's wait and the
-// skip timer.
-class ScheduleWaits {
- public:
-  virtual ~ScheduleWaits() = default;
-  // Four hours off the résumé's wait (and its wait popup closed).
-  virtual void ShortenResumeWait(int hours) = 0;
-  // The skip timer running for at least `minutes` more.
-  virtual void GrantSkipMinutes(int minutes) = 0;
-  // The résumé's wait ended now, the résumé granted at once (the cash shop's résumé item).
-  virtual void EndResumeWait() = 0;
-};
-
 // Whom the rewards are paid to; set by the ad manager that pays.
 struct AdRewardTargets {
   DataController* dataC = nullptr;
   PhoneManager* phoneM = nullptr;
-  ScheduleWaits* waits = nullptr;
+  ResumeManager* resumeM = nullptr;
+  ScheduleDoingManager* scheDoingM = nullptr;
   Random* random = nullptr;
 };
 

@@ -29,8 +29,11 @@ void AdmobAdManager::Start() {
 }
 
 void AdmobAdManager::DeclareLinks(LinkList& links) const {
-  links.Required({{"dataC", dataC}, {"phoneM", phoneM}, {"ads", ads}});
-  links.Optional("waits", waits, "the résumé's and the skip timer's waits are not in the game yet");
+  links.Required({{"dataC", dataC},
+                  {"phoneM", phoneM},
+                  {"resumeM", resumeM},
+                  {"scheDoingM", scheDoingM},
+                  {"ads", ads}});
 }
 
 AdRequest AdmobAdManager::Request() const {
@@ -112,7 +115,11 @@ void AdmobAdManager::HandleRewardedAdFailedToShow(const std::string& message) {
 void AdmobAdManager::HandleUserEarnedReward(const AdReward& reward) {
   const std::string name = std::exchange(currentAdName, std::string());
   ad_rewards::Pay(name, kRewards,
-                  {.dataC = dataC, .phoneM = phoneM, .waits = waits, .random = &random()});
+                  {.dataC = dataC,
+                   .phoneM = phoneM,
+                   .resumeM = resumeM,
+                   .scheDoingM = scheDoingM,
+                   .random = &random()});
   Log::Infof("HandleRewardedAdRewarded event received for {} {}", reward.amount, reward.type);
   Log::Info("리워드 광고 보상 지급 완료");
 }

@@ -18,13 +18,16 @@
 
 class DataController;
 class PhoneManager;
+class ResumeManager;
+class ScheduleDoingManager;
 
 class AdmobAdManager : public Component {
  public:
   // Links, set in the scene.
   DataController* dataC = nullptr;
   PhoneManager* phoneM = nullptr;
-  ScheduleWaits* waits = nullptr;
+  ResumeManager* resumeM = nullptr;
+  ScheduleDoingManager* scheDoingM = nullptr;
   MobileAdsNetwork* ads = nullptr;
   // Settings, set in the scene: whether requests name the test devices, and the ad units.
   bool isTestVersion = false;

@@ -73,6 +73,18 @@ std::optional<LocalTime> ParseTimestamp(std::string_view text) {
   return *midnight + std::chrono::hours(h) + std::chrono::minutes(m) + std::chrono::seconds(s);
 }
 
+// A calendar date and time reads the same whichever clock it is on: UTC fields are written and
+// read as the local ones are.
+std::string FormatUtcTimestamp(UtcTime t) {
+  return FormatTimestamp(LocalTime(t.time_since_epoch()));
+}
+
+std::optional<UtcTime> ParseUtcTimestamp(std::string_view text) {
+  auto fields = ParseTimestamp(text);
+  if (!fields) return std::nullopt;
+  return UtcTime(fields->time_since_epoch());
+}
+
 int CharacterCount(std::string_view utf8) {
   int count = 0;
   for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;

@@ -19,6 +19,9 @@ std::string FormatTimestamp(LocalTime t);
 std::string FormatDayStamp(LocalTime t);
 // Exactly 14 digits forming a valid date and time, else nullopt.
 std::optional<LocalTime> ParseTimestamp(std::string_view text);
+// The same two for a UTC instant: its date and time in UTC.
+std::string FormatUtcTimestamp(UtcTime t);
+std::optional<UtcTime> ParseUtcTimestamp(std::string_view text);
 // Exactly 8 digits forming a valid date (midnight), else nullopt.
 std::optional<LocalTime> ParseDayStamp(std::string_view text);
 // A decimal int32 with an optional leading '-': no spaces, no '+', no overflow.

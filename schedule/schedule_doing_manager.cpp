@@ -11,9 +11,11 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "schedule/change_staus_display.h"
 #include "schedule/log_test.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_manager.h"
+#include "schedule/timer_ends.h"
 #include "shell/fade_manager.h"
 #include "shell/main_manger.h"
 #include "shell/sound_manager.h"
@@ -28,27 +30,36 @@
 
 namespace {
 
-constexpr const char* kLiveSection = "ScheduleDoingManager";
 constexpr const char* kCurrentScheduleKey = "CurrentScheduleNum";
 constexpr int kWeekOver = schedule::kSlotCount;  // currentSche once the weekend part is over
 
 }  // namespace
 
+// The skip timer's end is taken here, before the first frame's derive writes the stored key
+// from the record (the key may be ahead of it by a purchase, see SetSkipTimerGoalTime).
 void ScheduleDoingManager::Awake() {
   liveData->AddSection({kLiveSection, [this](pugi::xml_node section) { SaveLiveSection(section); },
                         [this](pugi::xml_node section) {
                           settings().SetInt(kCurrentScheduleKey,
                                             section.attribute("currentSche").as_int(0));
+                          settings().SetString(kSkipTimerKey, schedule::EndText(skipTimerGoalTime));
                         }});
+  skipTimerGoalTime = GetSkipTimerGoalTime();
 }
 
 void ScheduleDoingManager::Start() {
   dialogueBox->nextDialougeButton->onClick.AddListener([this] { OnClickNextDialouge(); });
+  CheckSkipTimerProcess();
+}
+
+bool ScheduleDoingManager::AcceptsAdvance() const {
+  return scheduleDoingPanel->activeInHierarchy() && !busy() && !fadeM->IsShowing() &&
+         !statusDisplay->BarsMoving() && !buySkipPopup->activeSelf() &&
+         !buySkipNoticePopup->activeSelf();
 }
 
 void ScheduleDoingManager::OnClickNextDialouge() {
-  if (busy() || fadeM->IsShowing()) return;
-  SetDisplay();
+  if (AcceptsAdvance()) SetDisplay();
 }
 
 void ScheduleDoingManager::SetDisplay() {
@@ -74,7 +85,7 @@ void ScheduleDoingManager::Step0() {
   const int pending = scheM->isWeekday;
   // Past the pending part's last slot (the position is clamped to the part on Continue).
   if ((currentSche >= schedule::kWeekendFirst && pending == 0) || currentSche >= kWeekOver) {
-    skipMode = false;
+    EndQuickMode();
     fadeM->SwapOnBlack(*this, transition_, [this, pending] {
       pending == 0 ? EndWeekdaySchedule() : EndWeekendSchedule();
     });
@@ -113,6 +124,8 @@ void ScheduleDoingManager::Step1() {
   if (row_ != nullptr && schedule::ActivityCode(dataIndex) == scheCode) {
     const bool lesson = family == "edu";
     const bool job = family == "ptj";
+    // The popup shows the values before the change, which follows at once.
+    if (!skipMode) statusDisplay->DisplayStatusOn(scheCode, lesson ? eduBigSuccess : 1);
     dataC->ApplyScheduleStatus(*row_, lesson ? eduBigSuccess : 1);
     dataC->ApplyScheduleMoney(*row_, job ? std::optional<int>(incomePercent) : std::nullopt);
   } else {
@@ -122,6 +135,7 @@ void ScheduleDoingManager::Step1() {
 }
 
 void ScheduleDoingManager::Step2() {
+  statusDisplay->DisplayStatusOff();
   UnlockScheduleAchievementFunc(scheCode);
   const std::string_view family = schedule::Family(scheCode);
   const int income = row_ != nullptr ? row_->Income : 0;
@@ -147,7 +161,7 @@ void ScheduleDoingManager::Step2() {
 void ScheduleDoingManager::Step3() {
   if (eventOn && currentSche == eventOnSche) {
     eventOn = false;
-    skipMode = false;
+    EndQuickMode();
     if (CanPlayEvent()) {
       fadeM->SwapOnBlack(*this, transition_, [this] { StartEvent(); });
       return;
@@ -214,6 +228,8 @@ void ScheduleDoingManager::ShowIncomeBadge(int amount) {
 // from there.
 void ScheduleDoingManager::InitScheduleDoingManagerData() {
   scheduleDoingPanel->SetActive(false);
+  statusDisplay->DisplayStatusOff();
+  EndQuickMode();
   cnt_dia = 0;
   transition_ = false;
   waitingForEvent_ = false;
@@ -248,7 +264,8 @@ void ScheduleDoingManager::ClearScheduleDoingData() {
   eduBigSuccess = 1;
   eventOn = false;
   eventInputExist = false;
-  skipMode = false;
+  statusDisplay->DisplayStatusOff();
+  EndQuickMode();
   transition_ = false;
   waitingForEvent_ = false;
   InitCount();
@@ -278,6 +295,8 @@ void ScheduleDoingManager::SaveLiveSection(pugi::xml_node section) const {
   section.append_attribute("eventInputExist").set_value(eventInputExist);
   section.append_attribute("eventOn").set_value(eventOn);
   section.append_attribute("eventOnSche").set_value(eventOnSche);
+  section.append_attribute(kSkipEndAttribute)
+      .set_value(schedule::EndText(skipTimerGoalTime).c_str());
 }
 
 bool ScheduleDoingManager::RestoreLiveSection() {
@@ -311,8 +330,14 @@ void ScheduleDoingManager::DeclareLinks(LinkList& links) const {
                   {"scheM", scheM},
                   {"eventM", eventM},
                   {"liveData", liveData},
+                  {"admobM", admobM},
                   {"scheduleDoingPanel", scheduleDoingPanel}});
   links.Required({{"eventWindow", eventWindow},
+                  {"statusDisplay", statusDisplay},
+                  {"skipTimerButton", skipTimerButton},
+                  {"skipOfferButton", skipOfferButton},
+                  {"buySkipPopup", buySkipPopup},
+                  {"buySkipNoticePopup", buySkipNoticePopup},
                   {"logBoard", logBoard},
                   {"scheduleTime", scheduleTime},
                   {"dialogueBox", dialogueBox},
@@ -321,7 +346,5 @@ void ScheduleDoingManager::DeclareLinks(LinkList& links) const {
                   {"speakerLeftImage", speakerLeftImage},
                   {"speakerRightImage", speakerRightImage},
                   {"increaseMoney", increaseMoney}});
-  links.Optional("statusDisplayObj", statusDisplayObj,
-                 "the stat-change popup is not in the game yet");
   links.Required({{"backMainButton", backMainButton}});
 }

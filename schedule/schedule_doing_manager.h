@@ -6,16 +6,21 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <pugixml.hpp>
 
+#include "platform/clock.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 #include "schedule/activity_codes.h"
 #include "schedule/outcome_rules.h"
 
+class AdmobAdManager;
+class ChangeStausDisplay;
 class CharacterPortrait;
 class DataController;
 class DialogueBox;
@@ -39,6 +44,10 @@ class ScheduleDoingManager : public Component {
   static constexpr int kFaceJobFailure = 0;
   static constexpr int kFaceNormal = 1;
   static constexpr int kFaceBigSuccess = 2;
+  // Its section of the commit record; the skip timer's end there and in the settings.
+  static constexpr const char* kLiveSection = "ScheduleDoingManager";
+  static constexpr const char* kSkipEndAttribute = "SKIPEND";
+  static constexpr const char* kSkipTimerKey = "SkipTimerEndTime";
 
   // Links, set in the scene.
   GoogleManager* googleM = nullptr;
@@ -51,6 +60,8 @@ class ScheduleDoingManager : public Component {
   ScheduleManager* scheM = nullptr;
   EventManager* eventM = nullptr;
   PlayerLiveData* liveData = nullptr;
+  AdmobAdManager* admobM = nullptr;             // the offer's rewarded video
+  ChangeStausDisplay* statusDisplay = nullptr;  // the stat-change popup
 
   // Window objects, set by the view.
   GameObject* scheduleDoingPanel = nullptr;
@@ -63,7 +74,6 @@ class ScheduleDoingManager : public Component {
   CharacterPortrait* speakerLeftImage = nullptr;   // the shop's character
   CharacterPortrait* speakerRightImage = nullptr;  // the heroine
   GameObject* increaseMoney = nullptr;             // its first text is the amount
-  GameObject* statusDisplayObj = nullptr;
   // The main screen the play-out hands back to when a part ends.
   GameObject* backMainButton = nullptr;
   std::array<std::string, 21> bgi_sprite{};
@@ -85,7 +95,20 @@ class ScheduleDoingManager : public Component {
   bool eventInputExist = false;
   bool eventOn = false;
   int eventOnSche = 0;
+
+  // The skip timer and quick mode (schedule/skip_timer.cpp): the timer's end, whether quick
+  // mode is on, its interval; the timer button (its first image the button's picture, its
+  // second the icon, its first text the time left), shown while the timer runs, the button
+  // that offers the timer, the timer button's pictures (0 off, 1 on) and the popups.
+  UtcTime skipTimerGoalTime{};
   bool skipMode = false;
+  float quickModeTime = 0.1f;
+  GameObject* skipTimerButton = nullptr;
+  GameObject* skipOfferButton = nullptr;
+  std::array<std::string, 2> skipButtonSprite{};
+  std::array<std::string, 2> skipIconSpirte{};
+  GameObject* buySkipPopup = nullptr;
+  GameObject* buySkipNoticePopup = nullptr;
 
   void Awake() override;
   void DeclareLinks(LinkList& links) const override;
@@ -96,6 +119,10 @@ class ScheduleDoingManager : public Component {
   void SetDisplay();
   // The button's handler: ignored while a part change or an event is under way.
   void OnClickNextDialouge();
+  // Whether a tap or a quick-mode tick may advance the play-out now: its window shows, no fade,
+  // part change, event or date is under way, the stat popup's bars have stopped and the skip
+  // timer's popups are closed.
+  bool AcceptsAdvance() const;
   void InitScheduleDoingManagerData();
   // The main screen's schedule button while a part is under way.
   void ResumePart();
@@ -112,10 +139,35 @@ class ScheduleDoingManager : public Component {
   void EventOccurCheckFunc(int _eventCharNum);
   void UnlockScheduleAchievementFunc(std::string_view _scheCode);
   void InitCount();
+  // A time leap: the event queued or armed in the rewound weeks is forgotten.
+  void ForgetArmedEvent();
   static std::string GetDayAndTime(int _curSche);
 
   // Whether a part change or an event hand-over is under way (taps do nothing then).
   bool busy() const { return transition_ || waitingForEvent_; }
+
+  // The skip timer. The stored end: the record's, or the settings key's when it is later (a
+  // purchase is written through at once, see SetSkipTimerGoalTime).
+  UtcTime GetSkipTimerGoalTime() const;
+  // The end becomes `_minutes` from now, never earlier than it already is (a purchase's 20
+  // minutes are the longest wait, so a purchase always ends 20 minutes from now, and a video
+  // never shortens what is left); written through to the settings key at once, since the
+  // premium currency it was paid with is already gone.
+  void SetSkipTimerGoalTime(int _minutes);
+  bool SkipTimerRunning() const;
+  // Shows the timer button and runs its countdown while the timer runs, else hides it.
+  void CheckSkipTimerProcess();
+  void OnClickBuySkipPopupOpenButton();
+  void OnClickBuySkipPopupCloseButton();
+  // 300 premium currency for 20 minutes, paid (and the cloud row pushed) before it is granted.
+  void OnClickBuyCashSkipButton();
+  // The video offer: five minutes of skip timer for a video watched to its end.
+  void OnClickWatchSkipAd();
+  // After a watched skip video, once SetSkipTimerGoalTime(5) has run.
+  void OnClickBuyAdsSkipButton();
+  // The timer button: quick mode on or off.
+  void SetskipMode();
+  void EndQuickMode();
 
  private:
   void Step0();
@@ -148,6 +200,10 @@ class ScheduleDoingManager : public Component {
   void SaveLiveSection(pugi::xml_node section) const;
   bool RestoreLiveSection();
   void CommitPartEnd();
+  Routine SkipTimerCo();
+  Routine QuickModeTimer(uint64_t generation);
+  void ShowSkipNotice(const char* text);
+  void ShowQuickModePictures(size_t entry);
 
   bool transition_ = false;       // an end-of-part routine or event start is under way
   bool waitingForEvent_ = false;  // the event window has the screen until it hands back
@@ -155,4 +211,8 @@ class ScheduleDoingManager : public Component {
   const ScheduleMenuData* row_ = nullptr;
   int leftFigure_ = 0;   // the figure a shift shows on the left
   int heroineFace_ = 0;  // the entry of charFaceByPtj the heroine shows
+  RoutineHandle skipCountdown_;
+  // Each switch of quick mode starts a new generation; a loop of an older one ends at its next
+  // tick, so at most one loop ever advances the play-out.
+  uint64_t quickGeneration_ = 0;
 };

@@ -160,6 +160,20 @@ void Menu(Scene& scene, GameObject* window, ScheduleManager& manager, float top)
   }
 }
 
+// Beside the start: the status, the job application and the time leap, whose windows bind them.
+void BottomRow(Scene& scene, GameObject* window) {
+  constexpr struct {
+    const char* name;
+    const char* text;
+    float x, width;
+  } kButtons[] = {{"StatusButton", "상태", kMargin, 120},
+                  {"ResumeButton", "이력서", kMargin + 130, 120},
+                  {"TimeLeapButton", "타임리프", kMargin + 260, 140}};
+  for (const auto& b : kButtons) {
+    TextButton(scene, window, b.name, Px(b.x, 1170, b.width, 84), b.text, false, 26);
+  }
+}
+
 void Popups(Scene& scene, GameObject* window, ScheduleManager& manager) {
   manager.noticePopup =
       BuildClosingMessage(scene, window, {.name = "NoticePopup", .text = kNoticeText}).popup;
@@ -210,8 +224,9 @@ void BuildScheduleInputView(Scene& scene, GameObject* canvas, ScheduleManager& m
   Sums(scene, w, manager, sumsTop);
   Tabs(scene, w, manager, sumsTop + 96);
   Menu(scene, w, manager, sumsTop + 170);
+  BottomRow(scene, w);
   manager.startButton =
-      TextButton(scene, w, "StartButton", Px(160, 1170, 400, 84), "스케줄 시작", true, 34);
+      TextButton(scene, w, "StartButton", Px(450, 1170, 230, 84), "스케줄 시작", true, 32);
   manager.startButton->onClick.AddListener([&manager] { manager.StartOpenWindow(); });
   Popups(scene, w, manager);
   w->SetActive(false);

@@ -119,6 +119,15 @@ class ScheduleManager : public Component {
   void ClearScheduleMangerData();
   static int GetScheduleNumberByCode(std::string_view scheCode);
   static int GetSpriteByScheduleType(std::string_view code);
+  // How a played slot of a week record is drawn: the activity's name, its picture's entry (-1
+  // for an empty slot), and whether it is darkened (a failed lesson or outing; failed jobs are
+  // not).
+  struct SlotLook {
+    std::string label;
+    int sprite = -1;
+    bool failed = false;
+  };
+  SlotLook PlayedSlotLook(std::string_view played) const;
 
   // Button handlers.
   void CloseScheduleInputWindow();
@@ -145,9 +154,9 @@ class ScheduleManager : public Component {
   void InitCount();
   void SetNextWeek();
   // The time leap's rollback, whole in one call and one commit: n weeks of records and
-  // snapshots go, the numbers of the week returned to come back, and the planner is drawn again
-  // from the plan store. Refused (false, nothing changed) while a part is being started or
-  // played, or unless 1 <= n <= min(4, finished weeks).
+  // snapshots go, the numbers of the week returned to come back, the dates queued and the event
+  // armed are dropped, and the planner is drawn again from the plan store. Refused (false, nothing
+  // changed) while a part is being started or played, or unless 1 <= n <= min(4, finished weeks).
   bool RollBackWeeks(int n);
   void InitScheduleInputWindow();
   void RebuildFromPlan();

@@ -9,10 +9,12 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "schedule/schedule_data_controller.h"
+#include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "story/event_manager.h"
 #include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
@@ -61,8 +63,8 @@ void ScheduleManager::SetSickSchedule(bool hospital) {
   Render();
 }
 
-// The date queue belongs to the story subsystem, which is not part of this build: no date is
-// ever queued, so the slot stays as it is. (With a queued date of character c, slot 13 takes the
+// Events queue dates (EventManager::eventDateData), but no date window plays one yet, so none is
+// put in the plan: the slot stays as it is. (With a queued date of character c, slot 13 takes the
 // code and label of kDateSlots[c] with sprite entry 0, locked.)
 void ScheduleManager::SetDateSchedule() {}
 
@@ -106,6 +108,9 @@ bool ScheduleManager::RollBackWeeks(int n) {
     return false;
   }
   if (liveData != nullptr) liveData->SetHeld(true);
+  // What the rewound weeks queued is undone with them: the dates and the event armed there.
+  if (eventM != nullptr) eventM->eventDateData.clear();
+  if (scheDoingM != nullptr) scheDoingM->ForgetArmedEvent();
   scheDataC->SubPlayerScheduleDataByTimeleap(n, isWeekday);
   dataC->SubPlayerStatusDataByTimeleap(n, isWeekday);
   scheDataC->SetCurrentWeek();
@@ -205,25 +210,29 @@ void ScheduleManager::Render() {
   }
 }
 
+ScheduleManager::SlotLook ScheduleManager::PlayedSlotLook(std::string_view played) const {
+  const std::string_view plain = schedule::StripOutcomePrefix(played);
+  if (plain.empty()) return {};
+  const int date = schedule::DateCharacter(plain);
+  const ScheduleMenuData* row = scheDataC != nullptr ? scheDataC->MenuRowByCode(plain) : nullptr;
+  std::string label = date >= 0        ? schedule::kDateSlots[static_cast<size_t>(date)].label
+                      : row != nullptr ? row->Name
+                                       : std::string(plain);
+  const std::string_view family = schedule::Family(plain);
+  const bool failed = (family == "edu" || family == "fre") && played.starts_with('0');
+  return {std::move(label), GetSpriteByScheduleType(plain), failed};
+}
+
 void ScheduleManager::RenderPastWeek(int week) {
   UiHelpers::SetActive(inputSchedule_weekend, true);
   const bool known =
       scheDataC != nullptr && week >= 0 && week < static_cast<int>(scheDataC->playScheData->size());
   for (int i = 0; i < schedule::kSlotCount; ++i) {
-    std::string_view played =
+    const SlotLook look = PlayedSlotLook(
         known ? std::string_view((*scheDataC->playScheData)[static_cast<size_t>(week)]
                                      .weekData[static_cast<size_t>(i)])
-              : std::string_view();
-    const std::string_view plain = schedule::StripOutcomePrefix(played);
-    const int date = schedule::DateCharacter(plain);
-    const ScheduleMenuData* row = scheDataC != nullptr ? scheDataC->MenuRowByCode(plain) : nullptr;
-    std::string label = plain.empty()    ? std::string()
-                        : date >= 0      ? schedule::kDateSlots[static_cast<size_t>(date)].label
-                        : row != nullptr ? row->Name
-                                         : std::string(plain);
-    const std::string_view family = schedule::Family(plain);
-    const bool failed = (family == "edu" || family == "fre") && played.starts_with('0');
-    RenderSlot(i, plain.empty() ? -1 : GetSpriteByScheduleType(plain), label, failed);
+              : std::string_view());
+    RenderSlot(i, look.sprite, look.label, look.failed);
     GameObject* button = weekButton[static_cast<size_t>(i)];
     if (button != nullptr) SetInteractable(button->GetComponent<Button>(), false);
   }

@@ -6,6 +6,7 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "state/data_controller.h"
+#include "state/player_live_data.h"
 #include "story/event_manager.h"
 
 void ScheduleDoingManager::SetScheduleDoingData() {
@@ -144,7 +145,7 @@ void ScheduleDoingManager::PlayFreeTime() {
 // A date: the date window (story subsystem) takes the screen and hands back when it ends. This
 // build has no date window, so the slot is recorded as played and the play-out goes on.
 void ScheduleDoingManager::PlayDate() {
-  skipMode = false;
+  EndQuickMode();
   const int character = schedule::DateCharacter(scheCode);
   if (character >= 0) dataC->AddGoodFeeling(character, schedule::kDateAffection);
   MarkSlot(schedule::Outcome::kSuccess);
@@ -187,6 +188,12 @@ void ScheduleDoingManager::UnlockScheduleAchievementFunc(std::string_view _scheC
 }
 
 void ScheduleDoingManager::InitCount() { weekFeeling.fill(0); }
+
+void ScheduleDoingManager::ForgetArmedEvent() {
+  eventOn = false;
+  eventInputExist = false;
+  liveData->MarkDirty();
+}
 
 std::string ScheduleDoingManager::GetDayAndTime(int _curSche) {
   return schedule::DayAndTime(_curSche);

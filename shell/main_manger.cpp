@@ -230,7 +230,7 @@ void MainManger::DeclareLinks(LinkList& links) const {
                   {"scheDoingM", scheDoingM},
                   {"eventM", eventM},
                   {"endingM", endingM}});
-  links.Optional("statusDsiplayM", statusDsiplayM, "the status window is not in the game yet");
+  links.Required({{"statusDsiplayM", statusDsiplayM}});
   links.Optional("albumM", albumM, "the album window is not in the game yet");
   links.Required({{"googleM", googleM}, {"tutorM", tutorM}, {"fadeM", fadeM}, {"soundM", soundM}});
   links.Required({{"invenM", invenM},

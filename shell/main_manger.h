@@ -64,9 +64,9 @@ class MainManger : public Component {
   static constexpr int kPreselectedRent = 30;
   static constexpr const char* kLiveSection = "MainManger";
 
-  // Links. The settlement window, the album and the characters' ending scenes are not in this
-  // build; their calls wait for them. The inventory and the phone clear their own data in their
-  // steps of the run's set-up.
+  // Links. The album window and the characters' ending scenes are not in this build; their
+  // calls wait for them. The inventory and the phone clear their own data in their steps of the
+  // run's set-up.
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;

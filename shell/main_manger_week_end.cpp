@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "schedule/schedule_manager.h"
+#include "schedule/status_display_manager.h"
 #include "shell/ending_manager.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
@@ -90,7 +91,7 @@ bool MainManger::CheckEndingFunc(bool _isWeekdayEnd) {
   if (_isWeekdayEnd) return false;
   if (CheckCharacterLossState()) return true;
   if (SnapshotCount() != kLastWeek) {
-    // The weekly settlement window opens here once it is in the scene.
+    if (statusDsiplayM != nullptr) statusDsiplayM->OpenResultStatsuWindow();
     return false;
   }
   std::array<int, kCharacterCount> feeling{};

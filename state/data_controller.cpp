@@ -15,8 +15,8 @@
 #include "platform/ui.h"
 #include "state/int_math.h"
 #include "state/player_live_data.h"
-#include "story/phone_manager.h"
 #include "state/xml_game_item_data.h"
+#include "story/phone_manager.h"
 
 namespace {
 
@@ -102,6 +102,18 @@ int DataController::GetSensitivity() const {
   return Shown(m_Sensitivity, ItemEffects::kSensitivity);
 }
 int DataController::GetPopular() const { return Shown(m_Popular, ItemEffects::kPopular); }
+
+PlayerStatuseData DataController::ShownWithItemsInUse(PlayerStatuseData numbers) const {
+  // In the items' order of the seven values.
+  static constexpr std::array<int PlayerStatuseData::*, ItemEffects::kCount> kFields{
+      &PlayerStatuseData::Str, &PlayerStatuseData::Men, &PlayerStatuseData::Dex,
+      &PlayerStatuseData::Spe, &PlayerStatuseData::Cha, &PlayerStatuseData::Sen,
+      &PlayerStatuseData::Pop};
+  for (size_t s = 0; s < kFields.size(); ++s) {
+    numbers.*kFields[s] = Shown(numbers.*kFields[s], static_cast<int>(s));
+  }
+  return numbers;
+}
 
 void DataController::SetStrength(int v) { SetStatus(m_Strength, v); }
 void DataController::AddStrength(int n) { AddStatus(m_Strength, n); }

@@ -275,6 +275,10 @@ class DataController : public Component {
   static PlayerStatuseData NewGameNumbers();
   // The current numbers as a weekly snapshot (Cash 0, arrays copied).
   PlayerStatuseData BuildSnapshot() const;
+  // A record of what play gave (a snapshot, a weekday-end copy) with the effects of the items in
+  // use now on its seven status values, as the getters show them: a window that sets the values
+  // shown against a record shows what play changed, not what she wears.
+  PlayerStatuseData ShownWithItemsInUse(PlayerStatuseData numbers) const;
 
  private:
   void ApplySnapshot(const PlayerStatuseData& snapshot);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -106,6 +107,27 @@ GameObject* Popup(Scene& scene, GameObject* parent, std::string_view name,
 }
 
 GameObject* PanelOf(GameObject* popup) { return popup->Find("Panel"); }
+
+TitledWindow BuildTitledWindow(Scene& scene, GameObject* parent, std::string_view name,
+                               std::string_view title) {
+  GameObject* window = Panel(scene, parent, name, RectTransform::Stretch(), kCream, 0)->gameObject;
+  Text* label = Label(scene, window, "Title", Px(160, 28, 400, 68), title, kTitleSize);
+  label->bold = true;
+  Button* back = TextButton(scene, window, "BackButton",
+                            Px(kCanvasWidth - kMargin - 110, 30, 110, 62), "닫기", false);
+  window->SetActive(false);
+  return {window, label, back};
+}
+
+void BindButton(Scene& scene, std::string_view path, std::function<void()> onTap) {
+  GameObject* object = scene.Find(path);
+  Button* button = object != nullptr ? object->GetComponent<Button>() : nullptr;
+  if (button == nullptr) {
+    Log::Errorf("no button at {} to bind", path);
+    return;
+  }
+  button->onClick.AddListener(std::move(onTap));
+}
 
 void Flower(Scene& scene, GameObject* parent, Vec2 centre, float r, Color petals, Color heart) {
   GameObject* flower = Node(scene, parent, "Flower", RectTransform::Stretch());

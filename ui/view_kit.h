@@ -2,6 +2,7 @@
 // blush buttons (one primary per window), and modal popups over a dimmed screen.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -54,6 +55,18 @@ InputField* TextField(Scene& scene, GameObject* parent, std::string_view name, R
 // `panel` (placed by `panelRect`) named "Panel" under it. Returns the popup object.
 GameObject* Popup(Scene& scene, GameObject* parent, std::string_view name, RectTransform panelRect);
 GameObject* PanelOf(GameObject* popup);
+// A hidden full-screen cream window with its title at the top and its close button
+// "BackButton" ("닫기") at the top right.
+struct TitledWindow {
+  GameObject* window;
+  Text* title;
+  Button* backButton;
+};
+TitledWindow BuildTitledWindow(Scene& scene, GameObject* parent, std::string_view name,
+                               std::string_view title);
+// Adds `onTap` to the click handlers of the button at `path` from the scene's root, which
+// another window built.
+void BindButton(Scene& scene, std::string_view path, std::function<void()> onTap);
 // A flower of five round petals around a heart, centred at `centre` in the parent's space.
 void Flower(Scene& scene, GameObject* parent, Vec2 centre, float r, Color petals, Color heart);
 

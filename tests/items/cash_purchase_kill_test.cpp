@@ -19,10 +19,11 @@ namespace {
 using namespace items_test;
 
 constexpr int kMoney = 1000;
-constexpr int kCash = 1000;
+constexpr int kCash = 2500;
 
 struct Purchase {
   const char* code;
+  bool spendTheResume;
   int tab;
   const char* buyButton;
   int price;
@@ -30,9 +31,11 @@ struct Purchase {
   bool (*granted)(DataController&);
 };
 const Purchase kPurchases[] = {
-    {"gold1", 1, "Canvas/CashShopWindow/List1/Content/Row0/BuyButton", 500,
+    {"gold1", false, 1, "Canvas/CashShopWindow/List1/Content/Row0/BuyButton", 500,
      [](DataController& d) { return d.GetMoney() == kMoney + 25000; }},
-    {"special3", 2, "Canvas/CashShopWindow/List2/Content/Row2/BuyButton", 250,
+    {"special1", true, 2, "Canvas/CashShopWindow/List2/Content/Row0/BuyButton", 2000,
+     [](DataController& d) { return d.GetResume() == 1; }},
+    {"special3", false, 2, "Canvas/CashShopWindow/List2/Content/Row2/BuyButton", 250,
      [](DataController& d) { return d.GetHint() == 1; }},
 };
 
@@ -44,6 +47,7 @@ class CashPurchaseKill : public ::testing::TestWithParam<Purchase> {
     StartOnTheMainScreen(d);
     Data(d).SetMoney(kMoney);
     GiveCash(d, kCash);
+    if (p.spendTheResume) SpendTheResume(d);
     ASSERT_TRUE(d.Tap("Canvas/MainWindow/CashButton"));
     ASSERT_TRUE(d.Tap("Canvas/CashShopWindow/Tab" + std::to_string(p.tab)));
   }
@@ -97,8 +101,8 @@ TEST_P(CashPurchaseKill, PaidAndGrantedBothOrNeither) {
     settledByGranting |= pending && granted && LogHas("결제된 플로르 구매");
   }
   EXPECT_TRUE(paidSome && paidNone) << "kills fell on both sides of the payment";
-  // 골드 is granted outside the row: some kill fell between its payment and its grant.
-  EXPECT_EQ(settledByGranting, std::string_view(p.code) == "gold1");
+  // 골드 and the résumé are granted outside the row: some kill fell between payment and grant.
+  EXPECT_EQ(settledByGranting, std::string_view(p.code) != "special3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CashPurchaseKill, ::testing::ValuesIn(kPurchases),

@@ -13,6 +13,7 @@
 #include "online/online_services.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "schedule/resume_manager.h"
 #include "state/data_controller.h"
 #include "tests/items/items_fixture.h"
 #include "tests/online/online_wait.h"
@@ -108,6 +109,21 @@ TEST(CashShop, PurchasesWithPremiumCurrencyPayThenGrantOrSayWhy) {
   }
 }
 
+// The ready résumé ends the wait of a résumé sent and gives the next one at once, so its button
+// goes off and it cannot be paid for twice.
+TEST(CashShop, TheReadyResumeIsGrantedAtOnce) {
+  GameDriver d;
+  StartOnTheMainScreen(d);
+  GiveCash(d, 4500);
+  SpendTheResume(d);
+  ASSERT_TRUE(d.Get<ResumeManager>()->Waiting());
+  EXPECT_EQ(TapBuy(d, 2, 0), "구매 완료");
+  EXPECT_EQ(Data(d).GetResume(), 1);
+  EXPECT_FALSE(d.Get<ResumeManager>()->Waiting());
+  EXPECT_EQ(Data(d).GetCash(), 2500);
+  EXPECT_FALSE(d.Get<Button>(RowPath(2, 0) + "/BuyButton")->interactable);
+}
+
 // Rows a player cannot buy: their buttons are off, and a handler asked anyway changes nothing.
 TEST(CashShop, HeldItemsAndRowsOfOtherKindsBuyNothing) {
   GameDriver d;
@@ -117,13 +133,16 @@ TEST(CashShop, HeldItemsAndRowsOfOtherKindsBuyNothing) {
   OpenAt(d, 2);
   EXPECT_FALSE(d.Get<Button>(RowPath(2, 3) + "/BuyButton")->interactable) << "extension held";
   EXPECT_FALSE(d.Get<Button>(RowPath(2, 0) + "/BuyButton")->interactable)
-      << "the résumé: job applications are not in the game yet";
+      << "a résumé is held (a first start gives one)";
   EXPECT_TRUE(d.Get<Button>(RowPath(2, 1) + "/BuyButton")->interactable);
   const Wallet before = Held(d);
   CashShop(d).OnClickBuyCashItemButton("special5");
   EXPECT_EQ(Shown(d, std::string(kNotice) + "/Panel/Text"), "이미 방 확장 공사가 된 상태입니다.");
   ASSERT_TRUE(d.Tap(std::string(kNotice) + "/Panel/CloseButton"));
-  for (const char* code : {"special1", "cash_ad", "cash1", "nothing"}) {
+  CashShop(d).OnClickBuyCashItemButton("special1");
+  EXPECT_EQ(Shown(d, std::string(kNotice) + "/Panel/Text"), "이미 이력서를 소지하고 있습니다.");
+  ASSERT_TRUE(d.Tap(std::string(kNotice) + "/Panel/CloseButton"));
+  for (const char* code : {"cash_ad", "cash1", "nothing"}) {
     CashShop(d).OnClickBuyCashItemButton(code);
     d.RunFrames(2);
     EXPECT_FALSE(d.IsActive(kNotice)) << code;
@@ -314,7 +333,7 @@ TEST_F(CashShopVideo, ATapWithNoVideoToShowCountsNothing) {
   Start(DefaultDriverClock());
   d->Get<OnlineServices>()->ads().SetScript({.ready = false});
   Watch();
-  EXPECT_EQ(d->Text(std::string(kNotice) + "/Panel/Text"), CashShopManager::kNoVideo);
+  EXPECT_EQ(d->Text(std::string(kNotice) + "/Panel/Text"), "지금은 볼 수 있는 광고가 없어요.");
   EXPECT_EQ(d->Text(kCount), "0 / 5");
   EXPECT_FALSE(d->IsActive(kTimer));
   ASSERT_TRUE(d->Tap(std::string(kNotice) + "/Panel/CloseButton"));

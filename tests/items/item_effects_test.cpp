@@ -1,7 +1,9 @@
 // The heroine's status values and her items never disagree: after every step of each sequence
 // (buying, wearing and taking off, play that drives a value to 0, selling what is worn, a gift, a
 // week's end and a time leap, a new game, a kill and Continue) every value is what play gave her
-// plus the effects of the items in use then, each counted once, whatever came before.
+// plus the effects of the items in use then, each counted once, whatever came before; and the
+// status window, which sets the values against a record of play's, shows no change for an outfit
+// put on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "items/inventory_manager.h"
 #include "items/item_codes.h"
@@ -243,6 +247,25 @@ TEST(ItemEffectsInPlay, TheValuesAreWhatPlayGavePlusTheItemsInUseAfterEveryStep)
       EXPECT_EQ(WornBeyondTheDefaults(d), model.worn) << "after step " << i;
     }
   }
+}
+
+// The new run's numbers are the record the first week's status window compares with; an outfit
+// worn raises the values shown and changes nothing that play did.
+TEST(ItemEffectsInPlay, TheStatusWindowShowsWhatPlayChangedNotWhatSheWears) {
+  GameDriver d;
+  StartOnTheMainScreen(d);
+  Data(d).SetMoney(5000000);
+  Model model;
+  Take(d, model, {Step::kBuy, "C_002"});
+  Take(d, model, {Step::kWear, "C_002"});
+  ASSERT_TRUE(d.Tap("Canvas/MainWindow/StatusButton"));
+  const auto row = [&](int k, const char* text) {
+    return d.Text(fmt::format("Canvas/StatusWindow/Panel/Row{}/{}", k, text));
+  };
+  EXPECT_EQ(row(4, "Value"), "14") << "매력 10 and the outfit's 4";
+  EXPECT_EQ(row(5, "Value"), "7") << "감수성 5 and the outfit's 2";
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(row(k, "Change"), "<color=#191ff0>+0</color>") << k;
+  EXPECT_EQ(row(7, "Change"), "<color=#f22323>+0</color>") << "fatigue";
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ TEST(FormatsTest, StampsRoundTrip) {
   }
 }
 
+TEST(FormatsTest, UtcStampsWriteTheUtcDateAndTime) {
+  using namespace std::chrono;
+  const UtcTime t = sys_days(year(2026) / 3 / 2) + hours(23) + minutes(4) + seconds(5);
+  EXPECT_EQ(FormatUtcTimestamp(t), "20260302230405");
+  EXPECT_EQ(ParseUtcTimestamp("20260302230405"), t);
+  EXPECT_EQ(ParseUtcTimestamp("20260230120000"), std::nullopt);
+}
+
 TEST(FormatsTest, StrictStampParsingRefusesEverythingElse) {
   const char* timestamps[] = {
       "2026130101000",    // 13 digits

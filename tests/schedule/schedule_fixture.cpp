@@ -41,7 +41,15 @@ std::pair<int, int> MenuButtonOf(const std::string& code) {
 
 }  // namespace
 
+void CloseSettlement(GameDriver& d) {
+  if (d.IsActive(kSettlement)) {
+    ASSERT_TRUE(d.Tap(std::string(kSettlement) + "/Panel/CloseButton"));
+  }
+  ASSERT_FALSE(d.IsActive(kSettlement));
+}
+
 void Pick(GameDriver& d, const std::vector<std::string>& codes) {
+  CloseSettlement(d);
   if (!d.IsActive(kPlanner)) Planner(d).OpenScheduleInputWindow();
   d.RunFrames(1);
   for (const std::string& code : codes) {
@@ -73,7 +81,14 @@ void Start(GameDriver& d) {
   d.RunSeconds(2.2);
 }
 
-void Next(GameDriver& d) { ASSERT_TRUE(d.Tap(kNext)); }
+void Next(GameDriver& d) {
+  WaitForTheBars(d);
+  ASSERT_TRUE(d.Tap(kNext));
+}
+
+void WaitForTheBars(GameDriver& d) {
+  for (int frame = 0; d.IsActive(kTouchPanel) && frame < 600; ++frame) d.RunFrames(1);
+}
 
 int PlayToEnd(GameDriver& d) {
   int taps = 0;
@@ -106,6 +121,12 @@ void SeedDraws(GameDriver& d, const std::function<bool(Random&)>& wanted) {
 
 void NextDrawIs(GameDriver& d, int lo, int hi, int value) {
   SeedDraws(d, [=](Random& r) { return r.Range(lo, hi) == value; });
+}
+
+std::filesystem::path Shot(const std::string& name) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "petaldays-schedule";
+  std::filesystem::create_directories(folder);
+  return folder / (name + ".png");
 }
 
 void PlayWeek(GameDriver& d, const std::vector<std::string>& weekday,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ namespace schedule_test {
 inline constexpr const char* kPlanner = "Canvas/ScheduleInputWindow";
 inline constexpr const char* kPlayOut = "Canvas/ScheduleDoingWindow";
 inline constexpr const char* kNext = "Canvas/ScheduleDoingWindow/NextDialougeButton";
+inline constexpr const char* kSettlement = "Canvas/CalculateWindow";
+// Over the play-out while the stat popup's bars move: it takes the taps.
+inline constexpr const char* kTouchPanel = "Canvas/ScheduleDoingWindow/TouchPanel";
 
 DataController& Data(GameDriver& d);
 ScheduleDataController& Store(GameDriver& d);
@@ -31,7 +35,11 @@ ScheduleDoingManager& PlayOut(GameDriver& d);
 void NewRun(GameDriver& d);
 // Continue's set-up of the run's managers (the title's, without its fade), one frame.
 void ContinueRun(GameDriver& d);
-// Opens the planner and picks each code from its tab (the code's family picks the tab).
+// The week's settlement stands over every window at a week end: a player reads it and closes it
+// with its button. Does nothing when it does not show.
+void CloseSettlement(GameDriver& d);
+// Closes the week's settlement when it shows, opens the planner and picks each code from its
+// tab (the code's family picks the tab).
 void Pick(GameDriver& d, const std::vector<std::string>& codes);
 // Hires shop k: its shifts take their slots in the planner.
 void HireShop(GameDriver& d, int shop);
@@ -39,8 +47,11 @@ void HireShop(GameDriver& d, int shop);
 void PickHomeRestForTheRest(GameDriver& d);
 // Start, confirm (and take the offer's answer when money is short), wait for the fade.
 void Start(GameDriver& d);
-// Taps the next-line button once and lets the frame run.
+// Taps the next-line button once (once the stat popup's bars have stopped) and lets the frame
+// run.
 void Next(GameDriver& d);
+// Runs frames while the stat popup's bars move.
+void WaitForTheBars(GameDriver& d);
 // Taps until the play-out window closes and the fade is over (an event that takes the screen is
 // played with its first choices); returns the number of the play-out's taps.
 int PlayToEnd(GameDriver& d);
@@ -50,6 +61,8 @@ uint64_t SeedFor(const std::function<bool(Random&)>& wanted);
 void SeedDraws(GameDriver& d, const std::function<bool(Random&)>& wanted);
 // The next draw in [lo, hi) the game makes is `value`.
 void NextDrawIs(GameDriver& d, int lo, int hi, int value);
+// Where a test writes the screenshot `name` for looking at: petaldays-schedule/ in the temp folder.
+std::filesystem::path Shot(const std::string& name);
 // A whole week of the given weekday and weekend codes, planned and played.
 void PlayWeek(GameDriver& d, const std::vector<std::string>& weekday,
               const std::vector<std::string>& weekend);

@@ -16,9 +16,9 @@
 #include "shell/fade_manager.h"
 #include "state/data_controller.h"
 #include "story/event_manager.h"
+#include "tests/schedule/schedule_fixture.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/event_steps.h"
-#include "tests/schedule/schedule_fixture.h"
 
 namespace {
 
@@ -60,8 +60,10 @@ void PlayWeekAt(GameDriver& d, std::vector<Played>& played) {
   }
 }
 
-// The planner's way to leave a shop: its shift tapped, the question answered.
+// The planner's way to leave a shop (once the week's settlement is read): its shift tapped, the
+// question answered.
 void Quit(GameDriver& d, const char* code) {
+  CloseSettlement(d);
   Planner(d).OpenScheduleInputWindow();
   d.RunFrames(1);
   int slot = 0;

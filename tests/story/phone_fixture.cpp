@@ -73,6 +73,8 @@ void PlayAWeek(GameDriver& d) {
     schedule_test::PlayToEnd(d);
   }
   ASSERT_TRUE(d.IsActive("Canvas/MainWindow"));
+  ASSERT_TRUE(d.IsActive(schedule_test::kSettlement)) << "the week end shows its settlement";
+  schedule_test::CloseSettlement(d);
 }
 
 CallDialougeFile PackagedCalls(std::string_view resource) {

@@ -34,7 +34,8 @@ int RowOf(GameDriver& d, std::string_view name);
 // The call's speaker and line as shown.
 std::string Speaker(GameDriver& d);
 std::string Line(GameDriver& d);
-// Plans the week's free slots as home rest (past the planner's first tips) and plays both parts.
+// Plans the week's free slots as home rest (past the planner's first tips), plays both parts and
+// closes the week's settlement.
 void PlayAWeek(GameDriver& d);
 // A packaged call script as the game reads it.
 CallDialougeFile PackagedCalls(std::string_view resource);

@@ -9,6 +9,7 @@
 #include "platform/formats.h"
 #include "platform/scene.h"
 #include "schedule/activity_codes.h"
+#include "schedule/change_staus_display.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
@@ -28,6 +29,9 @@ constexpr const char* kPlanner = "Canvas/ScheduleInputWindow";
 constexpr const char* kPlayOut = "Canvas/ScheduleDoingWindow";
 constexpr const char* kBotName = "봇순이";
 constexpr int kHospitalMoney = 100000;
+// While the stat popup's bars move she only waits: a slow device's frame, so the wait costs a
+// few frames instead of a second's worth.
+constexpr double kWaitingFrame = 1.0 / 3;
 constexpr int kRentThirty = 300000;
 constexpr int kRentFifty = 500000;
 constexpr int kRentMargin = 150000;
@@ -249,7 +253,11 @@ bool Bot::Step() {
                          ? false
                          : EndingStep() || EventStep() || PlayOutStep() || PlannerStep() ||
                                MainPopupsStep() || TitleStep();
-  d_.RunFrames(1);
+  if (parts().playOut->statusDisplay->BarsMoving()) {
+    d_.session().Frame(kWaitingFrame);
+  } else {
+    d_.RunFrames(1);
+  }
   if (!acted) ++result_.actions;  // waiting also counts, so a stuck run ends
   RecordWeekIfEnded();
   return true;
@@ -283,8 +291,8 @@ bool Bot::EventStep() {
 
 bool Bot::PlayOutStep() {
   if (!Active(kPlayOut)) return false;
-  const ScheduleDoingManager* playOut = parts().playOut;
-  if (playOut->busy()) return false;
+  // A hand-over, or the stat popup's bars still moving: she waits, as a tap would do nothing.
+  if (!parts().playOut->AcceptsAdvance()) return false;
   return Tap("Canvas/ScheduleDoingWindow/NextDialougeButton");
 }
 
@@ -326,6 +334,8 @@ bool Bot::PlannerStep() {
 
 bool Bot::MainPopupsStep() {
   if (!Active(kMain)) return false;
+  // The week's settlement stands over whatever else the week end opened.
+  if (Active("Canvas/CalculateWindow")) return Tap("Canvas/CalculateWindow/Panel/CloseButton");
   if (Active("Canvas/MainWindow/SickWarningPopup")) {
     const bool hospital = Read().money >= kHospitalMoney * 3;
     return Tap(hospital ? "Canvas/MainWindow/SickWarningPopup/Panel/YesButton"

@@ -39,7 +39,8 @@ struct Policy {
   // Whether she pays the dearest rent when money allows (it raises every value by 10).
   bool dearRent = true;
   // The flower shops (0 to 3) she works at from the first week, hired before its plan as a
-  // granted job application hires (the application window is not in the game yet).
+  // granted job application hires (she sends no résumé: the application's 20-hour waits would
+  // stop a run).
   std::vector<int> hires;
 };
 
