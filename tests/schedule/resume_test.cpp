@@ -179,17 +179,7 @@ TEST(Resume, AHeldResumeOrAnUnloadedRowRefusesThePurchase) {
 // popup, and with three hours left gives the résumé at once; skipped or failed it gives nothing;
 // with no video to show the offer says so.
 TEST(Resume, TheVideoOfferTakesFourHoursOffForAVideoWatchedToItsEnd) {
-  struct Case {
-    const char* ads;  // the stand-in's script
-    bool shortened;
-    const char* notice;
-  } cases[] = {
-      {R"({"outcome": "Finished"})", true, nullptr},
-      {R"({"outcome": "Skipped"})", false, nullptr},
-      {R"({"outcome": "Failed"})", false, nullptr},
-      {R"({"ready": false})", false, "지금은 볼 수 있는 광고가 없어요."},
-  };
-  for (const Case& c : cases) {
+  for (const VideoOutcome& c : kVideoOutcomes) {
     SCOPED_TRACE(c.ads);
     GameDriver d({.files = {{"ads_stand_in.json", c.ads}}});
     MainScreen(d);
@@ -203,14 +193,14 @@ TEST(Resume, TheVideoOfferTakesFourHoursOffForAVideoWatchedToItsEnd) {
       d.RunFrames(4);
     };
     watch();
-    EXPECT_EQ(Resume(d).goalTime, c.shortened ? end - hours(4) : end);
-    EXPECT_EQ(d.IsActive(Popup("ResumeTimerPopup")), !c.shortened && c.notice == nullptr);
+    EXPECT_EQ(Resume(d).goalTime, c.watched ? end - hours(4) : end);
+    EXPECT_EQ(d.IsActive(Popup("ResumeTimerPopup")), !c.watched && c.notice == nullptr);
     EXPECT_EQ(d.IsActive(Popup("ResumeTimerNoticePopup")), c.notice != nullptr);
     if (c.notice != nullptr) {
       EXPECT_EQ(PopupText(d, "ResumeTimerNoticePopup"), c.notice);
     }
     EXPECT_EQ(Data(d).GetResume(), 0);
-    if (!c.shortened) continue;
+    if (!c.watched) continue;
     d.platform().clock.Advance(hours(13));  // three hours left
     d.RunSeconds(1.1);
     watch();

@@ -111,17 +111,7 @@ TEST(SkipTimer, APurchaseBeforeTheCloudRowHasLoadedIsRefused) {
 // The offer's video: watched to its end it runs the skip timer for five minutes; skipped or failed
 // it gives nothing; with no video to show the offer says so.
 TEST(SkipTimer, TheVideoOfferGivesFiveMinutesForAVideoWatchedToItsEnd) {
-  struct Case {
-    const char* ads;  // the stand-in's script
-    bool running;
-    const char* notice;
-  } cases[] = {
-      {R"({"outcome": "Finished"})", true, nullptr},
-      {R"({"outcome": "Skipped"})", false, nullptr},
-      {R"({"outcome": "Failed"})", false, nullptr},
-      {R"({"ready": false})", false, "지금은 볼 수 있는 광고가 없어요."},
-  };
-  for (const Case& c : cases) {
+  for (const VideoOutcome& c : kVideoOutcomes) {
     SCOPED_TRACE(c.ads);
     GameDriver d({.files = {{"ads_stand_in.json", c.ads}}});
     RunWithCash(d, 300);
@@ -129,8 +119,8 @@ TEST(SkipTimer, TheVideoOfferGivesFiveMinutesForAVideoWatchedToItsEnd) {
     ASSERT_TRUE(d.Tap(kOffer));
     ASSERT_TRUE(d.Tap(kWatch));
     d.RunFrames(4);
-    EXPECT_EQ(PlayOut(d).SkipTimerRunning(), c.running);
-    if (c.running) {
+    EXPECT_EQ(PlayOut(d).SkipTimerRunning(), c.watched);
+    if (c.watched) {
       EXPECT_EQ(PlayOut(d).skipTimerGoalTime, Now(d) + minutes(5));
     }
     EXPECT_EQ(d.IsActive(kNotice), c.notice != nullptr);
