@@ -1,5 +1,7 @@
 // The objects of the story subsystem in the scene, and their links.
 #include "app/scene_parts.h"
+#include "items/inventory_manager.h"
+#include "online/google_manager.h"
 #include "platform/scene.h"
 #include "schedule/log_test.h"
 #include "schedule/schedule_doing_manager.h"
@@ -20,15 +22,25 @@
 // it, over both.
 void BuildStoryScene(Scene& scene) {
   auto* events = AddManager<EventManager>(scene, "EventManager");
+  BuildDateView(scene, scene.Find("Canvas"), *events);
   BuildEventView(scene, scene.Find("Canvas"), *events, *scene.FindComponent<LogTest>());
   BuildPhoneScene(scene);
 }
 
 namespace {
 
-// Over the event window the back key does nothing, except that it ends an album replay.
+// Over the event window the back key does nothing, except that it ends an album replay and
+// answers the hint's popups; over the date window it starts the date, its only way out.
 constexpr BackTargetEntry kStoryBackTargets[] = {
+    {"Canvas/DateWindow", "Canvas/DateWindow/StartButton"},
+    {"Canvas/DateWindow/GiftResponseWindow",
+     "Canvas/DateWindow/GiftResponseWindow/NextDialougeButton"},
     {"Canvas/EventWindow", "Canvas/EventWindow/EndReplayButton"},
+    {"Canvas/EventWindow/HintUseChoicePopup",
+     "Canvas/EventWindow/HintUseChoicePopup/Panel/NoButton"},
+    {"Canvas/EventWindow/HintBuyChoicePopup",
+     "Canvas/EventWindow/HintBuyChoicePopup/Panel/NoButton"},
+    {"Canvas/EventWindow/HintNoticePopup", "Canvas/EventWindow/HintNoticePopup/Panel/CloseButton"},
 };
 
 }  // namespace
@@ -46,6 +58,10 @@ void LinkStoryScene(Scene& scene) {
   events->soundM = scene.FindComponent<SoundManager>();
   events->logBoard = scene.FindComponent<LogTest>();
   events->liveData = scene.FindComponent<PlayerLiveData>();
+  events->inventoryM = scene.FindComponent<InventoryManager>();
+  events->googleM = scene.FindComponent<GoogleManager>();
+  events->dateCharacter->sprites = &mainM->figureSprites;
+  events->giftResponseCharacter->sprites = &mainM->figureSprites;
   events->leftCharacter->sprites = &mainM->figureSprites;
   events->rightCharacter->sprites = &mainM->figureSprites;
   // The room behind events is drawn from the items in use like the main screen's.

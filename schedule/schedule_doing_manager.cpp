@@ -99,6 +99,13 @@ void ScheduleDoingManager::Step0() {
   UiHelpers::SetActive(increaseMoney, false);
   const std::string_view family = schedule::Family(scheCode);
   const char digit = schedule::NumberDigit(scheCode);
+  if (family == "dat" && dateToPlay_) {
+    fadeM->SwapOnBlack(*this, transition_, [this] { OpenDate(); });
+  } else if (family == "dat") {
+    cnt_dia = 3;
+    Step3();
+    return;
+  }
   if (family == "dat" || family == "tor") {
     cnt_dia = 1;
     Step1();

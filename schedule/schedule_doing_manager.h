@@ -194,6 +194,7 @@ class ScheduleDoingManager : public Component {
   void EndWeekdaySchedule();
   void EndWeekendSchedule();
   void StartEvent();
+  void OpenDate();
   // Whether an armed event can take the screen: a script is selected for it.
   bool CanPlayEvent() const;
   void ShowMainAgain();
@@ -209,8 +210,9 @@ class ScheduleDoingManager : public Component {
   bool waitingForEvent_ = false;  // the event window has the screen until it hands back
   // The slot's menu row, looked up once when the slot is set up; null for a date.
   const ScheduleMenuData* row_ = nullptr;
-  int leftFigure_ = 0;   // the figure a shift shows on the left
-  int heroineFace_ = 0;  // the entry of charFaceByPtj the heroine shows
+  int leftFigure_ = 0;       // the figure a shift shows on the left
+  int heroineFace_ = 0;      // the entry of charFaceByPtj the heroine shows
+  bool dateToPlay_ = false;  // the date slot being played has its date first in the queue
   RoutineHandle skipCountdown_;
   // Each switch of quick mode starts a new generation; a loop of an older one ends at its next
   // tick, so at most one loop ever advances the play-out.

@@ -26,6 +26,7 @@ constexpr const char* kHomeRestCode = "fre1_hom";
 constexpr const char* kHomeRestLabel = "집안";
 constexpr int kHomeRestSlots = 4;
 constexpr int kSickSprite = 6;
+constexpr int kDateSprite = 0;
 
 constexpr Color kFailedSlot{0, 0, 0, 1};
 
@@ -63,10 +64,21 @@ void ScheduleManager::SetSickSchedule(bool hospital) {
   Render();
 }
 
-// Events queue dates (EventManager::eventDateData), but no date window plays one yet, so none is
-// put in the plan: the slot stays as it is. (With a queued date of character c, slot 13 takes the
-// code and label of kDateSlots[c] with sprite entry 0, locked.)
-void ScheduleManager::SetDateSchedule() {}
+// The first date the events queued takes Sunday afternoon, locked; the other dates wait for
+// later weeks.
+void ScheduleManager::SetDateSchedule() {
+  if (eventM == nullptr || eventM->eventDateData.empty()) return;
+  const int partner = eventM->eventDateData.front().characterNum;
+  if (partner < 0 || partner >= schedule::kCharacterCount) {
+    Log::Warnf("the queued date's partner {} is no character; slot {} stays as it is", partner,
+               schedule::kDateSlot);
+    return;
+  }
+  const schedule::DateSlot& date = schedule::kDateSlots[static_cast<size_t>(partner)];
+  FillSlot(schedule::kDateSlot, date.code, date.label, SlotOrigin::kDate, false, kDateSprite);
+  ComputeSums();
+  Render();
+}
 
 void ScheduleManager::SetWeekendState() {
   for (PlanSlot& slot : slots) slot.removable = false;

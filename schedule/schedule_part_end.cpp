@@ -72,3 +72,9 @@ void ScheduleDoingManager::StartEvent() {
   eventM->SetEventDialougeData();
   soundM->PlayCharacterThemaSound(eventM->characterNum);
 }
+
+// The date window takes the screen until the date's event hands back through SetDisplay.
+void ScheduleDoingManager::OpenDate() {
+  waitingForEvent_ = true;
+  eventM->OpenDateWindow();
+}

@@ -142,14 +142,23 @@ void ScheduleDoingManager::PlayFreeTime() {
   SetLines(dataIndex, schedule::Outcome::kSuccess);
 }
 
-// A date: the date window (story subsystem) takes the screen and hands back when it ends. This
-// build has no date window, so the slot is recorded as played and the play-out goes on.
+// A date: it plays when the first queued date is the planned partner's (the date window takes
+// the screen at step 0 and the event window hands back when the date ends). Otherwise (the plan
+// outlived its date) the slot is recorded as played and the play-out goes on.
 void ScheduleDoingManager::PlayDate() {
   EndQuickMode();
   const int character = schedule::DateCharacter(scheCode);
-  if (character >= 0) dataC->AddGoodFeeling(character, schedule::kDateAffection);
   MarkSlot(schedule::Outcome::kSuccess);
   dialouge = {};
+  dateToPlay_ = character >= 0 && eventM->FirstDatePartner() == character;
+  if (!dateToPlay_) {
+    Log::Warnf(
+        "slot {} plans a date with character {}, and no date of hers is queued first; the "
+        "slot goes on",
+        currentSche, character);
+    return;
+  }
+  dataC->AddGoodFeeling(character, schedule::kDateAffection);
 }
 
 float ScheduleDoingManager::GetSuccessRatio(std::string_view _scheCode) const {

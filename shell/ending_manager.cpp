@@ -11,6 +11,7 @@
 #include "platform/ui.h"
 #include "schedule/schedule_data_controller.h"
 #include "shell/button_manager.h"
+#include "shell/main_manger.h"
 #include "shell/run_set_up.h"
 #include "shell/title_manager.h"
 #include "state/data_controller.h"
@@ -126,6 +127,9 @@ bool EndingManager::ResumePendingEnding() {
   const int pending = section ? section->attribute("PENDING").as_int(-1) : -1;
   if (pending < 0 || pending >= kEndingCount || IsEndingShown()) return false;
   OpenEndingWindow(pending, false);
+  if ((pending == kEndingGood || pending == kEndingHappy) && mainM != nullptr) {
+    mainM->ReplayEndingScene(pending);
+  }
   return true;
 }
 

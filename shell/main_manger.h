@@ -64,9 +64,8 @@ class MainManger : public Component {
   static constexpr int kPreselectedRent = 30;
   static constexpr const char* kLiveSection = "MainManger";
 
-  // Links. The album window and the characters' ending scenes are not in this build; their
-  // calls wait for them. The inventory and the phone clear their own data in their steps of the
-  // run's set-up.
+  // Links. The inventory and the phone clear their own data in their steps of the run's set-up;
+  // the characters' ending scenes play in the event window (eventM).
   DataController* dataC = nullptr;
   ScheduleManager* scheM = nullptr;
   ScheduleDoingManager* scheDoingM = nullptr;
@@ -209,6 +208,8 @@ class MainManger : public Component {
                                              bool rich);
   // Whether character `character` has an ending scene to play.
   bool HasEndingScene(int character) const;
+  // Continue on a character ending (6 or 7): its scene plays again over the ending window.
+  void ReplayEndingScene(int ending);
 
  private:
   void StartPlay();

@@ -15,6 +15,7 @@
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
+#include "story/event_manager.h"
 #include "ui/ui_helpers.h"
 
 using namespace UiHelpers;
@@ -104,13 +105,27 @@ bool MainManger::CheckEndingFunc(bool _isWeekdayEnd) {
   LastWeekEnding choice =
       ChooseLastWeekEnding(feeling, scenes, almighty, dataC->GetMoney() >= kRichMoney);
   Log::Infof("the run ends at week {} with ending {}", kLastWeek, choice.ending);
+  // A character's ending plays its scene over the ending window, which shows once it is over.
+  if (choice.character >= 0 && eventM != nullptr) {
+    eventM->StartEndingFunc(choice.character, choice.ending == kEndingHappy ? 1 : 0);
+  }
   if (endingM != nullptr) endingM->InitEndingWindow(choice.ending);
   return true;
 }
 
-bool MainManger::HasEndingScene(int /*character*/) const {
-  // The character endings play their scene in the event window, which this build does not have.
-  return false;
+// The ending window of a character ending comes back on Continue; its scene plays over it again,
+// for the first character who qualifies (as the last week chose).
+void MainManger::ReplayEndingScene(int ending) {
+  if (dataC == nullptr || eventM == nullptr) return;
+  for (int i = 0; i < kCharacterCount; ++i) {
+    if (dataC->GetGoodFeeling(i) < kGoodEndingFeeling || !HasEndingScene(i)) continue;
+    eventM->StartEndingFunc(i, ending == kEndingHappy ? 1 : 0);
+    return;
+  }
+}
+
+bool MainManger::HasEndingScene(int character) const {
+  return eventM != nullptr && eventM->HasEndingScene(character);
 }
 
 MainManger::LastWeekEnding MainManger::ChooseLastWeekEnding(const std::array<int, 6>& feeling,

@@ -22,6 +22,9 @@ constexpr std::string_view kTagGives = "2";  // gives affection
 void EventManager::ShowChoiceBlock() {
   choicePanel->SetActive(true);
   UiHelpers::SetActive(hintButton, !isAlbumMode);
+  // A hint serves one block: the button takes a tap again at the next one.
+  hintUsed_ = false;
+  hintButton->interactable = !isAlbumMode;
   UiHelpers::SetText(hintCountText, FormatN0Width3(dataC->GetHint()));
   const int count = static_cast<int>(currentDialougeList->size());
   buttonCount = 0;

@@ -61,6 +61,8 @@ void EventManager::CloseEventWindow() {
       EndReplay();
       return;
   }
+  // However its script ends, a date is over with its event.
+  if (isDateMode) CloseDateWindow();
   HideWindow();
   // The board is cleared and the play-out's music started before the play-out goes on: its next
   // step writes the next slot's line, or ends the part under the main screen's music.
@@ -70,14 +72,8 @@ void EventManager::CloseEventWindow() {
   scheDoingM->SetDisplay();
 }
 
-// The event is over: counted once, marked in the album, the play-out's queue freed; a date ends
-// its date mode and leaves the queue.
+// The event is over: counted once, marked in the album, the play-out's queue freed.
 void EventManager::EndEvent(int num) {
-  if (isDateMode) {
-    isDateMode = false;
-    if (!eventDateData.empty()) eventDateData.erase(eventDateData.begin());
-    Changed();
-  }
   scheDoingM->eventInputExist = false;
   dataC->AddEvent(characterNum, 1);
   albumM->SetEventProcessNumber(characterNum, num);
@@ -102,6 +98,7 @@ void EventManager::OnClickEndReplay() {
 void EventManager::HideWindow() {
   eventWindow->SetActive(false);
   choicePanel->SetActive(false);
+  HideHintPopups();
   cover_.ReleaseBlack();
   choosing_ = false;
   ++playId_;

@@ -114,7 +114,7 @@ void EventManager::ClearEventData() {
   HideWindow();
   runSelection_.reset();
   SetAlbumMode(false);
-  isDateMode = false;
+  LeaveDateMode();
   characterNum = 0;
   eventNum = 0;
   eventDateData.clear();
@@ -124,7 +124,7 @@ void EventManager::ClearEventData() {
 void EventManager::InitEventData() {
   HideWindow();
   SetAlbumMode(false);
-  isDateMode = false;
+  LeaveDateMode();
   if (liveData->Restoring() && !RestoreLiveSection()) {
     eventDateData.clear();
     characterNum = 0;
@@ -195,6 +195,24 @@ void EventManager::DeclareLinks(LinkList& links) const {
                   {"eventNumText", eventNumText},
                   {"choicePanel", choicePanel}});
   links.Required("choiceButtons", choiceButtons);
+  links.Required({{"inventoryM", inventoryM},
+                  {"googleM", googleM},
+                  {"hintUseChoicePopup", hintUseChoicePopup},
+                  {"hintUseChoiceText", hintUseChoiceText},
+                  {"hintBuyChoicePopup", hintBuyChoicePopup},
+                  {"hintNoticePopup", hintNoticePopup},
+                  {"hintNoticeText", hintNoticeText}});
+  links.Required({{"dateWindow", dateWindow},
+                  {"dateBackground", dateBackground},
+                  {"dateCharacter", dateCharacter},
+                  {"dateNameText", dateNameText},
+                  {"dateStartButton", dateStartButton},
+                  {"dateGiftButton", dateGiftButton},
+                  {"dateClothButton", dateClothButton},
+                  {"giftResponseWindow", giftResponseWindow},
+                  {"giftResponseBackground", giftResponseBackground},
+                  {"giftResponseCharacter", giftResponseCharacter},
+                  {"giftResponseBox", giftResponseBox}});
   links.Required({{"hintButton", hintButton},
                   {"hintCountText", hintCountText},
                   {"logButton", logButton},

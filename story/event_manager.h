@@ -30,7 +30,9 @@ class CharacterPortrait;
 class DataController;
 class DialogueBox;
 class FadeManager;
+class GoogleManager;
 class Image;
+class InventoryManager;
 class LogTest;
 class MainManger;
 class PlayerLiveData;
@@ -65,6 +67,8 @@ class EventManager : public Component {
   SoundManager* soundM = nullptr;
   LogTest* logBoard = nullptr;
   PlayerLiveData* liveData = nullptr;
+  InventoryManager* inventoryM = nullptr;  // gifts and outfits on a date
+  GoogleManager* googleM = nullptr;
 
   // The event window, set by its view.
   GameObject* eventWindow = nullptr;
@@ -81,6 +85,12 @@ class EventManager : public Component {
   std::array<Color, 2> choiceLook{};
   Button* hintButton = nullptr;
   Text* hintCountText = nullptr;
+  // The hint's popups: use one (its text set when it opens), buy one, and the notice after.
+  GameObject* hintUseChoicePopup = nullptr;
+  Text* hintUseChoiceText = nullptr;
+  GameObject* hintBuyChoicePopup = nullptr;
+  GameObject* hintNoticePopup = nullptr;
+  Text* hintNoticeText = nullptr;
   Button* logButton = nullptr;
   Button* endReplayButton = nullptr;  // shown in a replay; the back key's target
   Image* fadeImage = nullptr;         // the cover of the stage effects
@@ -88,6 +98,21 @@ class EventManager : public Component {
   // character's illustrations ("01" to "05", "good", "happy").
   std::array<std::string, kBackgroundCount> bgi_sprite{};
   std::array<std::vector<std::string>, event_script::kCharactersWithScripts> illust_sprite{};
+
+  // The date window, set by its view: the place, the partner, and the way to gifts, outfits and
+  // the date itself (its only way out).
+  GameObject* dateWindow = nullptr;
+  Image* dateBackground = nullptr;
+  CharacterPortrait* dateCharacter = nullptr;
+  Text* dateNameText = nullptr;
+  Button* dateStartButton = nullptr;
+  Button* dateGiftButton = nullptr;
+  Button* dateClothButton = nullptr;
+  // The partner's reply to a gift, over the date window; its dialogue box closes it.
+  GameObject* giftResponseWindow = nullptr;
+  Image* giftResponseBackground = nullptr;
+  CharacterPortrait* giftResponseCharacter = nullptr;
+  DialogueBox* giftResponseBox = nullptr;
 
   // The script table, one file per character 0 to 4 (character 5 has none); the reader keeps it.
   std::vector<EventDialougeFile>* eventDialougeList = nullptr;
@@ -103,6 +128,8 @@ class EventManager : public Component {
   bool isDateMode = false;
   // Dates queued by events, oldest first; the first is the one the weekend's last slot plays.
   std::vector<EventDateData> eventDateData;
+  // The list the date plays, while the date window is open.
+  const std::vector<EventDialouge>* dateDialougeList = nullptr;
 
   void Awake() override;
   void Start() override;
@@ -136,6 +163,38 @@ class EventManager : public Component {
   // Whether the window ignores taps now: an effect under its cover, a choice being taken, the
   // end of the event under way.
   bool busy() const;
+
+  // Dates. The partner of the first queued date, -1 when none is queued.
+  int FirstDatePartner() const;
+  bool GetIsDateMode() const { return isDateMode; }
+  // The play-out's date slot, on a black screen: the date window for the first queued date.
+  void OpenDateWindow();
+  // The start button (and the back key over the date window): taken once, the date's script
+  // plays in the event window.
+  void StartDateFunc();
+  // The gift and outfit buttons: the inventory in date mode.
+  void OnClickDateGiftButton();
+  void OnClickDateClothButton();
+  // The partner's reply to the good just given (its code), with the reply's own change of
+  // affection; a code outside the reply table gives none.
+  void OpenGiftResponseWindow(std::string_view giftCode);
+  void CloseGiftResponseWindow();
+  // The date figure's outfit and hair from the partner's clothing state.
+  void ChangeDateCharacterCloth();
+
+  // Hints: the choice block's hint button, the use and buy popups' yes buttons.
+  static constexpr int kHintPrice = 250;
+  void OnClickHintButton();
+  void UseHintItem();
+  void BuyHintItem();
+  // The button a hint marks in the block shown: the first filled one that raises affection; -1
+  // when none does or no block shows.
+  int HintedChoice() const;
+
+  // Ending scenes: whether character c has both (the last two lists of the file, the good and
+  // the happy ending), and character c's good (e = 0) or happy ending played in the event window.
+  bool HasEndingScene(int c) const;
+  void StartEndingFunc(int _endingCharNum, int _endingNum);
   // The caption of an event number: "1번째 이벤트" ... "15번째 이벤트", the season events, the
   // endings.
   static std::string EventCaption(int num);
@@ -208,6 +267,15 @@ class EventManager : public Component {
   void SaveLiveSection(pugi::xml_node section) const;
   bool RestoreLiveSection();
 
+  void ShowDateFigure(CharacterPortrait* figure) const;
+  void OpenInventoryOnDate(int category);
+  void StartDate();
+  void CloseDateWindow();
+  void LeaveDateMode();
+  void StartEnding(int _endingCharNum, int _endingNum);
+  void ShowHintNotice(std::string_view text);
+  void HideHintPopups();
+
   EventCover cover_;
   CharacterPortrait* currentDisplayCharacter = nullptr;
   // The records the choice buttons were filled from.
@@ -215,5 +283,9 @@ class EventManager : public Component {
   std::optional<Selection> runSelection_;
   bool closing_ = false;
   bool choosing_ = false;
+  bool dateStarting_ = false;  // the fade of the date's start is under way
+  bool dateStarted_ = false;   // Start was taken: it is taken once a date
+  bool endingStarting_ = false;
+  bool hintUsed_ = false;  // a hint was spent on the choice block shown
   int playId_ = 0;
 };

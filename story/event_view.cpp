@@ -9,6 +9,7 @@
 #include "story/story_views.h"
 #include "ui/character_portrait.h"
 #include "ui/dialogue_box.h"
+#include "ui/popups.h"
 #include "ui/view_kit.h"
 
 namespace {
@@ -24,6 +25,9 @@ constexpr float kChoiceTop = 470;
 constexpr float kChoiceGap = 130;
 constexpr int kChoiceTextSize = 28;
 constexpr const char* kEndReplay = "그만 보기";
+constexpr const char* kHintBuyQuestion =
+    "마음을 보여줘\n<color=#FF7335>힌트 아이템</color>이 없습니다.\n250 플로르로 하나 "
+    "구매하시겠습니까?";
 
 void FillPictures(EventManager& manager) {
   for (size_t i = 0; i < manager.bgi_sprite.size(); ++i) {
@@ -76,14 +80,31 @@ void BuildChoicePanel(Scene& scene, GameObject* window, EventManager& manager) {
   Image* hint = Panel(scene, panel, "HintButton",
                       Px(kWidth - kMargin - 200, kChoiceTop - 110, 200, 80), kSage, kRadius);
   manager.hintButton = hint->gameObject->AddComponent<Button>();
-  // Hints are not in the game yet: the button shows how many she has and takes no tap.
-  manager.hintButton->interactable = false;
+  manager.hintButton->onClick.AddListener([&manager] { manager.OnClickHintButton(); });
   Label(scene, hint->gameObject, "Text", Px(16, 0, 90, 80), "힌트", kBodySize,
         TextAnchor::MiddleLeft)
       ->bold = true;
   manager.hintCountText = Label(scene, hint->gameObject, "Count", Px(96, 0, 88, 80), "", kBodySize,
                                 TextAnchor::MiddleRight);
   panel->SetActive(false);
+}
+
+// The hint's use and buy questions and the notice after them.
+void BuildHintPopups(Scene& scene, GameObject* window, EventManager& manager) {
+  const QuestionPopup use =
+      BuildQuestionPopup(scene, window, {"HintUseChoicePopup", ""}, "아니요", "사용하기");
+  manager.hintUseChoicePopup = use.popup;
+  manager.hintUseChoiceText = use.text;
+  use.noButton->onClick.AddListener([popup = use.popup] { popup->SetActive(false); });
+  use.yesButton->onClick.AddListener([&manager] { manager.UseHintItem(); });
+  const QuestionPopup buy = BuildQuestionPopup(
+      scene, window, {"HintBuyChoicePopup", kHintBuyQuestion}, "아니요", "구매하기");
+  manager.hintBuyChoicePopup = buy.popup;
+  buy.noButton->onClick.AddListener([popup = buy.popup] { popup->SetActive(false); });
+  buy.yesButton->onClick.AddListener([&manager] { manager.BuyHintItem(); });
+  const MessagePopup notice = BuildClosingMessage(scene, window, {"HintNoticePopup", ""});
+  manager.hintNoticePopup = notice.popup;
+  manager.hintNoticeText = notice.text;
 }
 
 }  // namespace
@@ -107,6 +128,7 @@ void BuildEventView(Scene& scene, GameObject* canvas, EventManager& manager, Log
   BuildTopBar(scene, w, manager, log);
   manager.dialogueBox = BuildDialogueBox(scene, w);
   BuildChoicePanel(scene, w, manager);
+  BuildHintPopups(scene, w, manager);
   // The cover lies over everything in the window: while an effect shows it, it takes the taps.
   manager.fadeImage = Layer(scene, w, "FadeImage");
   manager.fadeImage->raycastTarget = true;

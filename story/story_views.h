@@ -11,3 +11,8 @@ class Scene;
 // log and end-of-replay buttons, and the cover of the stage effects on top), bound to `manager`;
 // its log button opens `logBoard`.
 void BuildEventView(Scene& scene, GameObject* canvas, EventManager& manager, LogTest& logBoard);
+
+// "Canvas/DateWindow": the date's place, the partner in the middle, the gift, clothes and start
+// buttons, and "GiftResponseWindow" over it (the partner's reply in a dialogue box that closes
+// it); bound to `manager`. Built under the event window, which the date then plays in.
+void BuildDateView(Scene& scene, GameObject* canvas, EventManager& manager);

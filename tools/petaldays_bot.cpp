@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   std::string policyName = "study";
   app.add_option("--runs", runs, "number of runs")->check(CLI::PositiveNumber);
   app.add_option("--seed", seed, "seed of the first run (the next runs count up)");
-  app.add_option("--policy", policyName, "planning policy")
+  app.add_option("--policy", policyName,
+                 "planning policy (court:C works at character C's shop and courts him)")
       ->check(CLI::IsMember(bot::PolicyNames()));
   CLI11_PARSE(app, argc, argv);
 

@@ -43,6 +43,21 @@ TEST(BotRun, TwoPoliciesPlayToTwoDifferentEndingsAndBackToTheTitle) {
   EXPECT_EQ(runs[1].ending, 3) << "qualified work reaches the rich ending";
 }
 
+// Courting 진원 (character 4, who has no calls): his shop's shifts, the warm choices, his dates and
+// the gifts he likes carry him past 500 by the last week; his ending scene plays and the album
+// holds it.
+TEST(BotRun, CourtingACharacterReachesHisEndingSceneAndTheAlbumKeepsIt) {
+  GameDriver d;
+  bot::Bot player(d, *bot::FindPolicy("court:4"));
+  const bot::RunResult run = player.Play();
+  EXPECT_TRUE(run.backAtTitle);
+  ExpectConsistentWeeks(run);
+  EXPECT_TRUE(run.ending == 6 || run.ending == 7) << run.ending;
+  EXPECT_EQ(run.sceneCharacter, 4);
+  EXPECT_EQ(run.sceneNum, run.ending == 7 ? 20 : 19);
+  EXPECT_EQ(run.sceneInAlbum, 1);
+}
+
 // A plan that fills every weekday with the best-paid job and never qualifies for it fails every
 // one of those jobs; that is not a road to the rich ending.
 TEST(BotRun, TheBestPaidJobFailedEveryDayDoesNotMakeHerRich) {
@@ -154,6 +169,49 @@ TEST(BotRun, AKillAtAnyMomentContinuesWithoutLosingOrRepeatingASlot) {
           << "seed " << seed << " week " << week.weeks << " of " << weeks;
       EXPECT_TRUE(week.digitsOk) << "seed " << seed;
     }
+  }
+}
+
+// Courting 재현, a kill on his first date (on the date window, after a gift, in the date's event)
+// continues to the same end of that week as the run that was not killed.
+TEST(BotRun, AKillOnADateEndsItsWeekAsTheUninterruptedRun) {
+  constexpr const char* kDate = "Canvas/DateWindow";
+  const bot::Policy& court = *bot::FindPolicy("court:0");
+  auto records = [](GameDriver& d) {
+    return static_cast<int>(d.Get<ScheduleDataController>()->playScheData->size());
+  };
+  auto untilTheDate = [&](GameDriver& d, bot::Bot& player) {
+    while (!d.IsActive(kDate)) ASSERT_TRUE(player.Step());
+  };
+  auto pastItsWeek = [&](GameDriver& d, bot::Bot& player, int weeks) {
+    while (records(d) <= weeks || !d.IsActive("Canvas/MainWindow")) ASSERT_TRUE(player.Step());
+  };
+  GameDriver reference;
+  bot::Bot uninterrupted(reference, court);
+  untilTheDate(reference, uninterrupted);
+  const int weeks = records(reference);
+  pastItsWeek(reference, uninterrupted, weeks);
+  const PlayerStatuseData after = reference.Get<DataController>()->BuildSnapshot();
+  ASSERT_GT(after.GoodFeeling[0], 0);
+
+  for (int stage = 0; stage < 3; ++stage) {
+    SCOPED_TRACE(stage);
+    GameDriver d;
+    bot::Bot player(d, court);
+    untilTheDate(d, player);
+    if (stage == 1) {
+      while (!d.IsActive("Canvas/DateWindow/GiftResponseWindow")) ASSERT_TRUE(player.Step());
+    }
+    if (stage == 2) {
+      while (!d.IsActive("Canvas/EventWindow")) ASSERT_TRUE(player.Step());
+      for (int step = 0; step < 40; ++step) ASSERT_TRUE(player.Step());
+    }
+    d.Kill();
+    bot::Bot resumed(d, court);
+    resumed.ContinueNext();
+    pastItsWeek(d, resumed, weeks);
+    EXPECT_EQ(records(d), weeks + 1);
+    EXPECT_EQ(d.Get<DataController>()->BuildSnapshot(), after);
   }
 }
 

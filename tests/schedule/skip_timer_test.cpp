@@ -13,7 +13,9 @@
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "shell/fade_manager.h"
 #include "state/data_controller.h"
+#include "story/event_manager.h"
 #include "tests/schedule/schedule_fixture.h"
 #include "tests/support/event_steps.h"
 
@@ -28,6 +30,7 @@ constexpr const char* kBuy = "Canvas/ScheduleDoingWindow/BuySkipPopup/Panel/BuyC
 constexpr const char* kWatch = "Canvas/ScheduleDoingWindow/BuySkipPopup/Panel/WatchAdButton";
 constexpr const char* kNotice = "Canvas/ScheduleDoingWindow/BuySkipNoticePopup";
 constexpr const char* kStatPopup = "Canvas/ScheduleDoingWindow/StatusDisplay";
+constexpr const char* kDateWindow = "Canvas/DateWindow";
 
 // A run whose cloud row has loaded, holding `cash` premium currency, in its weekday part.
 void RunWithCash(GameDriver& d, int cash) {
@@ -244,16 +247,28 @@ PartPlayed Played(GameDriver& d) {
 }
 
 // A week at the first shop: its Monday afternoon shift arms her first event (an afternoon one),
-// which plays in the event window; a date stands on Sunday afternoon.
+// which plays in the event window; her first date, queued, stands on Sunday afternoon.
 void PlanWeekday(GameDriver& d) {
   HireShop(d, 0);
   PickHomeRestForTheRest(d);
 }
 
+constexpr int kFirstDateOfJaehyun = 12;  // list 12 of her script: the date after event 2
+
 void PlanWeekend(GameDriver& d) {
-  Planner(d).slots[schedule::kDateSlot] = {"dat1_jae", "재현", ScheduleManager::SlotOrigin::kDate,
-                                           false, 0};
+  d.Get<EventManager>()->eventDateData = {{0, kFirstDateOfJaehyun}};
+  Planner(d).SetDateSchedule();
   PickHomeRestForTheRest(d);
+}
+
+// The date window's only way on: Start, which the back key presses.
+bool StartTheDate(GameDriver& d) {
+  if (!d.IsActive(kDateWindow) || d.IsActive(event_steps::kEventWindow) ||
+      d.Get<FadeManager>()->IsShowing()) {
+    return false;
+  }
+  d.Back();
+  return true;
 }
 
 // Quick mode switched on again each time it stops, until the part is over; where it stopped (the
@@ -273,7 +288,9 @@ Stops PlayByQuickMode(GameDriver& d) {
       event_steps::PlayEvent(d);
       continue;
     }
-    if (!PlayOut(d).skipMode && d.IsActive(kTimer) && PlayOut(d).AcceptsAdvance()) {
+    if (StartTheDate(d)) {
+      EXPECT_FALSE(PlayOut(d).skipMode) << "the date ends quick mode";
+    } else if (!PlayOut(d).skipMode && d.IsActive(kTimer) && PlayOut(d).AcceptsAdvance()) {
       EXPECT_TRUE(d.Tap(kTimer));
     }
     d.RunFrames(1);
@@ -294,7 +311,7 @@ std::vector<int> PlayToEndWatchingEvents(GameDriver& d) {
     if (d.IsActive(event_steps::kEventWindow)) {
       events.push_back(PlayOut(d).currentSche);
       event_steps::PlayEvent(d);
-    } else if (!PlayOut(d).busy()) {
+    } else if (!StartTheDate(d) && !PlayOut(d).busy()) {
       Next(d);
     }
     d.RunFrames(1);
@@ -315,7 +332,7 @@ TEST(QuickMode, PlaysTheWeekAsTapsWouldAndStopsAtTheEventsAndTheDate) {
   const std::vector<int> weekendEvents = PlayToEndWatchingEvents(tapped);
   const PartPlayed weekTapped = Played(tapped);
   ASSERT_EQ(weekdayEvents, std::vector<int>{1}) << "Monday afternoon's event";
-  ASSERT_TRUE(weekendEvents.empty());
+  ASSERT_EQ(weekendEvents, std::vector<int>{schedule::kDateSlot}) << "the date's event";
 
   GameDriver quick;
   RunWithCash(quick, 300);
@@ -331,10 +348,10 @@ TEST(QuickMode, PlaysTheWeekAsTapsWouldAndStopsAtTheEventsAndTheDate) {
   EXPECT_EQ(Data(quick).GetDayOrEnd(), 1) << "the weekday part's end ran once";
   PlanWeekend(quick);
   Start(quick);
-  // The date, the week's end.
+  // The date, whose end goes on to the week's end by itself.
   const Stops weekend = PlayByQuickMode(quick);
   EXPECT_EQ(weekend.events, weekendEvents);
-  EXPECT_EQ(weekend.quickMode, (std::vector<int>{13, 14}));
+  EXPECT_EQ(weekend.quickMode, (std::vector<int>{schedule::kDateSlot}));
   EXPECT_EQ(Played(quick), weekTapped);
   EXPECT_EQ(Data(quick).playerStatusList->size(), 1u) << "the week's end ran once";
 }

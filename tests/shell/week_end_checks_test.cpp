@@ -147,7 +147,8 @@ TEST_F(WeekEnd, TheLastWeekChoosesBossAlmightyRichOrNormal) {
     Weeks(MainManger::kLastWeek);
     Status(c.str, 900, c.others);
     data->SetMoney(c.money);
-    data->SetGoodFeelingData(0, 650);  // no ending scene in this build: the main endings decide
+    // 가은 has no ending scene: her affection is passed over and the main endings decide.
+    data->SetGoodFeelingData(5, 650);
     EXPECT_TRUE(main->CheckEndingFunc(false));
     EXPECT_EQ(EndingShown(), c.ending);
     d.Find(kEndingWindow)->SetActive(false);

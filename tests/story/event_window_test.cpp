@@ -14,9 +14,9 @@
 #include "state/data_controller.h"
 #include "story/event_manager.h"
 #include "story/event_script.h"
+#include "tests/schedule/schedule_fixture.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/event_steps.h"
-#include "tests/schedule/schedule_fixture.h"
 #include "ui/dialogue_box.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "platform/ui.h"
 #include "story/event_manager.h"
+#include "tests/schedule/schedule_fixture.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/event_steps.h"
-#include "tests/schedule/schedule_fixture.h"
 #include "ui/character_portrait.h"
 
 namespace {

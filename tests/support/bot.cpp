@@ -5,17 +5,26 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "items/inventory_manager.h"
+#include "items/item_rules.h"
+#include "items/shop_manager.h"
 #include "platform/formats.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "schedule/activity_codes.h"
 #include "schedule/change_staus_display.h"
+#include "schedule/outcome_rules.h"
 #include "schedule/schedule_data_controller.h"
 #include "schedule/schedule_doing_manager.h"
 #include "schedule/schedule_manager.h"
+#include "shell/album_manager.h"
 #include "shell/ending_manager.h"
 #include "shell/fade_manager.h"
 #include "state/data_controller.h"
+#include "story/event_manager.h"
+#include "story/event_script.h"
 #include "tests/support/event_steps.h"
 #include "tests/support/game_driver.h"
 
@@ -27,6 +36,15 @@ constexpr const char* kTitle = "Canvas/TitleWindow";
 constexpr const char* kMain = "Canvas/MainWindow";
 constexpr const char* kPlanner = "Canvas/ScheduleInputWindow";
 constexpr const char* kPlayOut = "Canvas/ScheduleDoingWindow";
+constexpr const char* kDate = "Canvas/DateWindow";
+constexpr const char* kGiftReply = "Canvas/DateWindow/GiftResponseWindow/NextDialougeButton";
+constexpr const char* kInventory = "Canvas/InventoryWindow";
+constexpr const char* kShop = "Canvas/ShopWindow";
+// What a courting player keeps back from gifts (the rent and a lesson or two), and how many of
+// the favourite and of the liked gift she holds for a date.
+constexpr int kGiftReserve = 600000;
+constexpr int kFavouritesHeld = 3;
+constexpr int kLikedHeld = 2;
 constexpr const char* kBotName = "봇순이";
 constexpr int kHospitalMoney = 100000;
 // While the stat popup's bars move she only waits: a slow device's frame, so the wait costs a
@@ -182,10 +200,35 @@ const Policy kPolicies[] = {{"study", Study},
                             {"rest", Rest},
                             {"unqualified", Unqualified, false}};
 
+// The shop whose shifts lead into character c's events.
+int ShopOf(int c) {
+  for (size_t shop = 0; shop < schedule::kShopRules.size(); ++shop) {
+    for (const schedule::ShopRule::Queue& queue : schedule::kShopRules[shop].queues) {
+      if (queue.character == c) return static_cast<int>(shop);
+    }
+  }
+  return -1;
+}
+
+// Courting character c (0 to 4, the characters with events): the study plan, at c's shop.
+const std::vector<Policy>& CourtPolicies() {
+  static const std::vector<Policy> policies = [] {
+    std::vector<Policy> all;
+    for (int c = 0; c < 5; ++c) {
+      all.push_back({fmt::format("court:{}", c), Study, true, {ShopOf(c)}, c});
+    }
+    return all;
+  }();
+  return policies;
+}
+
 }  // namespace
 
 const Policy* FindPolicy(std::string_view name) {
   for (const Policy& p : kPolicies) {
+    if (p.name == name) return &p;
+  }
+  for (const Policy& p : CourtPolicies()) {
     if (p.name == name) return &p;
   }
   return nullptr;
@@ -194,6 +237,7 @@ const Policy* FindPolicy(std::string_view name) {
 std::vector<std::string> PolicyNames() {
   std::vector<std::string> names;
   for (const Policy& p : kPolicies) names.push_back(p.name);
+  for (const Policy& p : CourtPolicies()) names.push_back(p.name);
   return names;
 }
 
@@ -222,7 +266,10 @@ const Bot::Parts& Bot::parts() const {
                    d_.Get<ScheduleManager>(),
                    d_.Get<ScheduleDoingManager>(),
                    d_.Get<FadeManager>(),
-                   d_.Get<EndingManager>()};
+                   d_.Get<EndingManager>(),
+                   d_.Get<EventManager>(),
+                   d_.Get<InventoryManager>(),
+                   d_.Get<ShopManager>()};
   }
   return parts_;
 }
@@ -238,6 +285,8 @@ Numbers Bot::Read() const {
                  c.GetPopular(),
                  c.GetSick(),
                  c.GetMoney(),
+                 {c.GetGoodFeeling(0), c.GetGoodFeeling(1), c.GetGoodFeeling(2),
+                  c.GetGoodFeeling(3), c.GetGoodFeeling(4), c.GetGoodFeeling(5)},
                  static_cast<int>(c.playerStatusList->size()),
                  &parts().store->scheMenuData()};
 }
@@ -251,8 +300,8 @@ bool Bot::Step() {
   const FadeManager* fade = parts().fade;
   const bool acted = (fade != nullptr && fade->IsShowing())
                          ? false
-                         : EndingStep() || EventStep() || PlayOutStep() || PlannerStep() ||
-                               MainPopupsStep() || TitleStep();
+                         : EventStep() || EndingStep() || DateStep() || PlayOutStep() ||
+                               PlannerStep() || MainPopupsStep() || TitleStep();
   if (parts().playOut->statusDisplay->BarsMoving()) {
     d_.session().Frame(kWaitingFrame);
   } else {
@@ -270,6 +319,11 @@ bool Bot::EndingStep() {
       result_.endingName = std::string(EndingManager::EndingName(ending->endingNum));
     }
     result_.final = Read();
+    if (result_.sceneCharacter >= 0) {
+      const EventProcessData* seen =
+          d_.Get<AlbumManager>()->EventProgress(result_.sceneCharacter, result_.sceneNum);
+      result_.sceneInAlbum = seen != nullptr ? seen->EventProcess : 0;
+    }
     return Tap("Canvas/EndingResultTable/TitleButton");
   }
   if (Active("Canvas/EndingWindow")) {
@@ -277,16 +331,107 @@ bool Bot::EndingStep() {
       endingSeen_ = true;
       result_.weeks = Read().week;
     }
-    return Tap("Canvas/EndingWindow/EndingDialougeButton");
+    // A character's ending has no lines: the window itself leads on.
+    return Active("Canvas/EndingWindow/EndingDialougeButton")
+               ? Tap("Canvas/EndingWindow/EndingDialougeButton")
+               : Tap("Canvas/EndingWindow");
   }
   return false;
 }
 
-// In an event she reads every line and takes the first choice offered.
+// In an event she reads every line and takes the first choice offered; courting, she takes the
+// choice a hint would mark in his events and another one in anyone else's.
 bool Bot::EventStep() {
   if (!Active(event_steps::kEventWindow)) return false;
-  const std::optional<std::string> tap = event_steps::NextTap(d_);
+  const EventManager& events = *parts().events;
+  if (events.eventNum >= event_script::kGoodEnding && !events.isAlbumMode) {
+    result_.sceneCharacter = events.characterNum;
+    result_.sceneNum = events.eventNum;
+  }
+  int choice = 0;
+  if (policy_.court >= 0 && Active(event_steps::kChoicePanel)) {
+    const int warm = events.HintedChoice();
+    choice = events.characterNum == policy_.court ? std::max(warm, 0) : (warm == 0 ? 1 : 0);
+  }
+  const std::optional<std::string> tap = event_steps::NextTap(d_, choice);
   return tap && Tap(*tap);
+}
+
+// On a date: his reply read, the gifts he likes given, then the date started.
+bool Bot::DateStep() {
+  if (!Active(kDate)) return false;
+  if (Active(kInventory)) return InventoryStep();
+  if (Active(kGiftReply)) return Tap(kGiftReply);
+  if (GiftToGive()) return Tap(fmt::format("{}/GiftButton", kDate));
+  return Tap(fmt::format("{}/StartButton", kDate));
+}
+
+// The date's bag: the gift chosen (as its box's tap does) and given, or the bag closed.
+bool Bot::InventoryStep() {
+  InventoryManager& bag = *parts().inventory;
+  const std::optional<std::string> gift = GiftToGive();
+  if (!gift) return Tap(fmt::format("{}/Base/CloseButton", kInventory));
+  if (bag.currentSelectItemCode == *gift) {
+    return Tap(fmt::format("{}/Base/InfoPanel/GiftButton", kInventory));
+  }
+  const std::vector<InventoryManager::ItemBox>& boxes = bag.inventoryVerticalGrid.boxes;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].box->activeSelf() && boxes[i].item->gameObject->name == *gift) {
+      ++result_.actions;
+      bag.OnClickItemBox(false, static_cast<int>(i));
+      return true;
+    }
+  }
+  return Tap(fmt::format("{}/Base/CloseButton", kInventory));
+}
+
+std::optional<std::string> Bot::GiftToGive() const {
+  const EventManager& events = *parts().events;
+  if (policy_.court < 0 || !events.GetIsDateMode() || events.characterNum != policy_.court) {
+    return std::nullopt;
+  }
+  const auto& taste = InventoryManager::giftGoodFeelingByChar[static_cast<size_t>(policy_.court)];
+  for (std::string_view code : {taste[3], taste[2]}) {
+    const PlayerItem* held =
+        ItemRules::Find(std::as_const(*parts().inventory->playerItemList), code);
+    if (held != nullptr && held->Count > 0) return std::string(code);
+  }
+  return std::nullopt;
+}
+
+// With his date queued, his favourite and liked gifts, as far as the money goes beyond what she
+// keeps back.
+std::optional<std::string> Bot::GiftToBuy() const {
+  if (policy_.court < 0 || parts().events->FirstDatePartner() != policy_.court) return std::nullopt;
+  const auto& taste = InventoryManager::giftGoodFeelingByChar[static_cast<size_t>(policy_.court)];
+  const ShopManager& shop = *parts().shop;
+  const int money = parts().data->GetMoney();
+  for (auto [code, wanted] :
+       {std::pair{taste[3], kFavouritesHeld}, std::pair{taste[2], kLikedHeld}}) {
+    const PlayerItem* held =
+        ItemRules::Find(std::as_const(*parts().inventory->playerItemList), code);
+    const GameItem* item = ItemRules::Find(*shop.shopItemList, code);
+    if (held == nullptr || item == nullptr || held->Count >= wanted || !ItemRules::InStock(*held)) {
+      continue;
+    }
+    if (money >= item->Cost + kGiftReserve) return std::string(code);
+  }
+  return std::nullopt;
+}
+
+// The shop for the gifts (the buy is the one its buy button makes for the item chosen).
+bool Bot::ShopStep() {
+  if (Active(kShop)) {
+    const std::string notice = fmt::format("{}/BuyNoticePopup", kShop);
+    if (Active(notice)) return Tap(notice + "/Panel/CloseButton");
+    if (const std::optional<std::string> gift = GiftToBuy()) {
+      ++result_.actions;
+      parts().shop->BuySelectItem(*gift);
+      return true;
+    }
+    return Tap(fmt::format("{}/CloseButton", kShop));
+  }
+  return GiftToBuy() && Tap("Canvas/MainWindow/ShopButton");
 }
 
 bool Bot::PlayOutStep() {
@@ -345,7 +490,7 @@ bool Bot::MainPopupsStep() {
     if (Active(rule.shown)) return Tap(rule.tap);
   }
   if (Active("Canvas/MainWindow/MonthlyRentSelectPopup")) return RentStep();
-  if (HireStep()) return true;
+  if (HireStep() || ShopStep()) return true;
   // Any other message on the main screen: its close button.
   for (GameObject* child : d_.Find(kMain)->children()) {
     if (!child->activeSelf() || !child->name.ends_with("Popup")) continue;
@@ -458,10 +603,13 @@ std::string FormatRun(const RunResult& run) {
   const Numbers& n = run.final;
   return fmt::format(
       "seed={} policy={} weeks={} ending={} ({}) 체력={} 멘탈={} 손재주={} 말재주={} 매력={} "
-      "감수성={} 인기={} 피로도={} money={}",
+      "감수성={} 인기={} 피로도={} money={} 호감도={}{}",
       run.seed, run.policy, run.weeks, run.ending, run.endingName.empty() ? "-" : run.endingName,
       n.strength, n.mental, n.dexterity, n.speak, n.charm, n.sensitivity, n.popular, n.fatigue,
-      FormatGrouped(n.money));
+      FormatGrouped(n.money), fmt::join(n.affection, "/"),
+      run.sceneCharacter < 0 ? ""
+                             : fmt::format(" scene={}:{} album={}", run.sceneCharacter,
+                                           run.sceneNum, run.sceneInAlbum));
 }
 
 std::string FormatSummary(const std::vector<RunResult>& runs) {

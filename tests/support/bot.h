@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@
 class DataController;
 class GameObject;
 class EndingManager;
+class EventManager;
+class InventoryManager;
+class ShopManager;
 class FadeManager;
 class ScheduleDataController;
 class ScheduleDoingManager;
@@ -28,6 +32,7 @@ struct Numbers {
   int strength = 0, mental = 0, dexterity = 0, speak = 0, charm = 0, sensitivity = 0, popular = 0;
   int fatigue = 0;
   int money = 0;
+  std::array<int, 6> affection{};
   int week = 0;                                         // finished weeks
   const std::vector<ScheduleMenuData>* menu = nullptr;  // the activity menu
 };
@@ -42,10 +47,15 @@ struct Policy {
   // granted job application hires (she sends no résumé: the application's 20-hour waits would
   // stop a run).
   std::vector<int> hires;
+  // The character (0 to 5) she courts, -1 none: in his events she takes the choice a hint would
+  // mark (in anyone else's another one), she buys his favourite and liked gifts when his date is
+  // queued and gives them on the date.
+  int court = -1;
 };
 
-// The built-in policies by name ("study", "work", "almighty", "rest", "unqualified"); an unknown
-// name gives none.
+// The built-in policies by name ("study", "work", "almighty", "rest", "unqualified", and
+// "court:0" to "court:4", which work at the character's shop and court him); an unknown name
+// gives none.
 const Policy* FindPolicy(std::string_view name);
 std::vector<std::string> PolicyNames();
 
@@ -66,6 +76,11 @@ struct RunResult {
   std::string endingName;
   Numbers final;
   bool backAtTitle = false;
+  // A character's ending scene played in the event window (its character and event number, 19
+  // or 20; -1 none) and how often the album holds that scene as seen when the run ends.
+  int sceneCharacter = -1;
+  int sceneNum = -1;
+  int sceneInAlbum = 0;
   std::vector<WeekCheck> weekChecks;
   // Number of player actions (taps and typing) the run took.
   int actions = 0;
@@ -95,6 +110,13 @@ class Bot {
   bool PlayOutStep();
   bool HireStep();
   bool EndingStep();
+  bool DateStep();
+  bool InventoryStep();
+  bool ShopStep();
+  // The gift she would buy now for the courted character's queued date, or none.
+  std::optional<std::string> GiftToBuy() const;
+  // A held gift the courted character likes, to give on his date, or none.
+  std::optional<std::string> GiftToGive() const;
   bool RentStep();
   void RecordWeekIfEnded();
   Numbers Read() const;
@@ -107,6 +129,9 @@ class Bot {
     ScheduleDoingManager* playOut = nullptr;
     FadeManager* fade = nullptr;
     EndingManager* ending = nullptr;
+    EventManager* events = nullptr;
+    InventoryManager* inventory = nullptr;
+    ShopManager* shop = nullptr;
   };
   const Parts& parts() const;
 
