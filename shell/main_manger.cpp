@@ -231,7 +231,8 @@ void MainManger::DeclareLinks(LinkList& links) const {
                   {"eventM", eventM},
                   {"endingM", endingM}});
   links.Required({{"statusDsiplayM", statusDsiplayM}});
-  links.Optional("albumM", albumM, "the album window is not in the game yet");
+  links.Optional("albumM", albumM,
+                 "unused: the event window and the ending record the album themselves");
   links.Required({{"googleM", googleM}, {"tutorM", tutorM}, {"fadeM", fadeM}, {"soundM", soundM}});
   links.Required({{"invenM", invenM},
                   {"xmlRoomItemData", xmlRoomItemData},
