@@ -1,11 +1,15 @@
 // The objects of the items subsystem in the scene, and their links.
 #include "app/scene_parts.h"
+#include "items/cash_shop_manager.h"
 #include "items/inventory_manager.h"
 #include "items/items_views.h"
 #include "items/shop_manager.h"
 #include "online/google_manager.h"
+#include "online/online_services.h"
+#include "online/video_ads_manager.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "schedule/resume_manager.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/player_live_data.h"
@@ -18,6 +22,7 @@ void BuildItemsScene(Scene& scene) {
   BuildDecorationView(scene, canvas, *inventory);
   BuildInventoryView(scene, canvas, *inventory);
   BuildShopView(scene, canvas, *shop);
+  BuildCashShopView(scene, canvas, *AddManager<CashShopManager>(scene, "CashShopManager"));
 }
 
 namespace {
@@ -35,9 +40,23 @@ constexpr BackTargetEntry kItemsBackTargets[] = {
      "Canvas/InventoryWindow/ItemInformationPopup/Panel/BackButton"},
     {"Canvas/InventoryWindow/ItemWarningPopup",
      "Canvas/InventoryWindow/ItemWarningPopup/Panel/CloseButton"},
-    {"Canvas/InventoryWindow/ItemSellPopup",
-     "Canvas/InventoryWindow/ItemSellPopup/Panel/NoButton"},
+    {"Canvas/InventoryWindow/ItemSellPopup", "Canvas/InventoryWindow/ItemSellPopup/Panel/NoButton"},
     {"Canvas/InteriorDecorationPopup", "Canvas/InteriorDecorationPopup/ItemBox/BackButton"},
+    {"Canvas/CashShopWindow", "Canvas/CashShopWindow/CloseButton"},
+    {"Canvas/CashShopWindow/BuyNoticePopup",
+     "Canvas/CashShopWindow/BuyNoticePopup/Panel/CloseButton"},
+};
+
+// Where the cash shop opens, and at which tab: the main screen's two wallet pills and the item
+// shop's 플로르 pill.
+struct CashShopOpener {
+  const char* path;
+  int tab;
+};
+constexpr CashShopOpener kCashShopOpeners[] = {
+    {"Canvas/MainWindow/CashButton", cash_items::kCashTab},
+    {"Canvas/MainWindow/MoneyButton", cash_items::kGoldTab},
+    {"Canvas/ShopWindow/CashPill", cash_items::kCashTab},
 };
 
 // What the placement view hides of the main screen: the heroine and the menu under the room.
@@ -79,6 +98,17 @@ void LinkItemsScene(Scene& scene) {
   inventory->liveData = live;
   for (const char* path : kHiddenWhilePlacing) {
     if (GameObject* o = scene.Find(path)) inventory->hiddenWhilePlacing.push_back(o);
+  }
+
+  auto* cash = scene.FindComponent<CashShopManager>();
+  cash->dataC = data;
+  cash->mainM = main;
+  cash->videoAdM = scene.FindComponent<VideoAdsManager>();
+  cash->store = &scene.FindComponent<OnlineServices>()->store();
+  cash->liveData = live;
+  cash->resumeM = scene.FindComponent<ResumeManager>();
+  for (const CashShopOpener& opener : kCashShopOpeners) {
+    OnClick(scene, opener.path, [cash, tab = opener.tab] { cash->OpenCashShopWinodw(tab); });
   }
 
   main->invenM = inventory;

@@ -1,10 +1,13 @@
 // The objects of the online subsystem in the scene, and their links.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/scene_parts.h"
 #include "online/achievement_board.h"
 #include "online/achievement_table.h"
+#include "online/ad_video_overlay.h"
+#include "online/admob_ad_manager.h"
 #include "online/back_end_authentication.h"
 #include "online/back_end_coupon.h"
 #include "online/back_end_event.h"
@@ -23,19 +26,27 @@
 #include "online/online_services.h"
 #include "online/online_views.h"
 #include "online/stand_in_content.h"
+#include "online/test_store_dialog.h"
+#include "online/video_ads_manager.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "schedule/resume_manager.h"
+#include "schedule/schedule_doing_manager.h"
 #include "shell/option_manager.h"
+#include "state/data_controller.h"
+#include "story/phone_manager.h"
 
 namespace {
 
 // The achievement board closes on the back key; the temporary notice (whose only button quits)
-// ignores it.
+// ignores it; over a video the back key skips it, over the test store it cancels.
 constexpr BackTargetEntry kOnlineBackTargets[] = {
     {"Canvas/AchievementBoard", "Canvas/AchievementBoard/Panel/CloseButton"},
     {"Canvas/TmpNoticePop", nullptr},
     {"Canvas/NoticePop", "Canvas/NoticePop/CloseButton"},
     {"Canvas/EventPop", "Canvas/EventPop/CloseButton"},
+    {"Canvas/TestStoreDialog", "Canvas/TestStoreDialog/Panel/NoButton"},
+    {"Canvas/AdVideoOverlay", "Canvas/AdVideoOverlay/SkipButton"},
 #ifndef NDEBUG
     {"Canvas/DeveloperTestWindow", "Canvas/DeveloperTestWindow/Panel/CloseButton"},
 #endif
@@ -65,6 +76,42 @@ constexpr const char* kImageHostKey = "BackendImageHost";
 constexpr const char* kNoticeKeyKey = "BackendNoticeKey";
 constexpr const char* kDefaultNoticeKey = "2026-03-01T10:00:00.000000Z";
 
+// Settings of the ad networks: the game id and ad units (the stand-in's by default), the test
+// devices (separated by commas), and whether the networks serve test ads (debug builds by
+// default).
+struct AdUnitSetting {
+  const char* key;
+  const char* fallback;
+  std::string AdmobAdManager::*field;
+};
+constexpr AdUnitSetting kAdUnits[] = {
+    {"AdmobTestRewardUnit", "local-test-rewarded", &AdmobAdManager::testRewardAppid},
+    {"AdmobRewardUnit", "local-rewarded", &AdmobAdManager::one_RewardAppId},
+    {"AdmobTestBannerUnit", "local-test-banner", &AdmobAdManager::testBannerAppId},
+    {"AdmobTestInterstitialUnit", "local-test-interstitial",
+     &AdmobAdManager::testInterstitialAppId},
+};
+constexpr const char* kGameIdKey = "AdsGameId";
+constexpr const char* kDefaultGameId = "local-game";
+constexpr const char* kTestDevicesKey = "AdmobTestDevices";
+constexpr const char* kTestAdsKey = "AdsTestMode";
+#ifdef NDEBUG
+constexpr int kTestAdsByDefault = 0;
+#else
+constexpr int kTestAdsByDefault = 1;
+#endif
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    if (end > start) items.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return items;
+}
+
 std::vector<AchievementDefinition> AchievementDefinitions() {
   std::vector<AchievementDefinition> definitions;
   for (const AchievementEntry& entry : BoardEntries()) {
@@ -84,8 +131,12 @@ void BuildServices(Scene& scene, GameObject* managers) {
   if (auto aside = games->StoreSetAside()) platform.NoteSetAside(*aside);
   auto downloads = std::make_unique<Downloads>(
       post, LocalImageHost{kStandInImageHost, platform.resources.root() / "sprites"});
+  auto ads = std::make_unique<LocalAds>(platform.dataFolder, post, platform.headless);
+  auto store = std::make_unique<LocalStore>(platform.dataFolder, post, platform.headless);
   scene.Create("OnlineServices", managers)
-      ->AddComponent<OnlineServices>(std::move(backend), std::move(games), std::move(downloads));
+      ->AddComponent<OnlineServices>(OnlineServices::Clients{std::move(backend), std::move(games),
+                                                             std::move(downloads), std::move(ads),
+                                                             std::move(store)});
 }
 
 }  // namespace
@@ -109,6 +160,10 @@ void BuildOnlineScene(Scene& scene) {
   BuildTempNoticeView(scene, canvas);
   BuildNoticeView(scene, canvas, *initialize->GetComponent<BackEndNotice>());
   BuildEventView(scene, canvas, *event);
+  BuildTestStoreView(scene, canvas, *AddManager<TestStoreDialog>(scene, "TestStoreDialog"));
+  BuildAdVideoOverlayView(scene, canvas, *AddManager<AdVideoOverlay>(scene, "AdVideoOverlay"));
+  AddManager<VideoAdsManager>(scene, "VideoAdsManager");
+  AddManager<AdmobAdManager>(scene, "AdmobAdManager");
 #ifndef NDEBUG
   AddManager<BackEndAuthentication>(scene, "BackEndAuthentication");
   AddManager<BackEndGetUserInfo>(scene, "BackEndGetUserInfo");
@@ -120,6 +175,38 @@ void BuildOnlineScene(Scene& scene) {
   BuildDeveloperTestView(scene, canvas);
 #endif
 }
+
+namespace {
+
+void LinkAds(Scene& scene, LocalAds& ads) {
+  Settings& settings = scene.platform().settings;
+  const bool testAds = settings.GetInt(kTestAdsKey, kTestAdsByDefault) != 0;
+  auto* data = scene.FindComponent<DataController>();
+  auto* phone = scene.FindComponent<PhoneManager>();
+  auto* video = scene.FindComponent<VideoAdsManager>();
+  video->dataC = data;
+  video->phoneM = phone;
+  video->ads = &ads;
+  video->gameId = settings.GetString(kGameIdKey, kDefaultGameId);
+  video->testMode = testAds;
+  auto* admob = scene.FindComponent<AdmobAdManager>();
+  admob->dataC = data;
+  admob->phoneM = phone;
+  admob->resumeM = scene.FindComponent<ResumeManager>();
+  admob->scheDoingM = scene.FindComponent<ScheduleDoingManager>();
+  admob->ads = &ads;
+  admob->isTestVersion = testAds;
+  admob->testDevices = SplitList(settings.GetString(kTestDevicesKey, ""));
+  for (const AdUnitSetting& unit : kAdUnits) {
+    admob->*unit.field = settings.GetString(unit.key, unit.fallback);
+  }
+  auto* overlay = scene.FindComponent<AdVideoOverlay>();
+  ads.playVideo = [overlay](std::function<void(ShowResult)> onDone) {
+    overlay->Play(std::move(onDone));
+  };
+}
+
+}  // namespace
 
 #ifndef NDEBUG
 namespace {
@@ -177,6 +264,12 @@ void LinkOnlineScene(Scene& scene) {
   auto* board = scene.FindComponent<AchievementBoard>();
   board->window = scene.Find("Canvas/AchievementBoard");
   games->showBoard = [board](const std::vector<AchievementState>& states) { board->Show(states); };
+  LinkAds(scene, services->ads());
+  auto* dialog = scene.FindComponent<TestStoreDialog>();
+  services->store().confirmPurchase = [dialog](const StoreProduct& product,
+                                               std::function<void(bool)> onAnswer) {
+    dialog->Ask(product, std::move(onAnswer));
+  };
 #ifndef NDEBUG
   LinkDeveloperTests(scene, backend, gameInfo);
 #endif

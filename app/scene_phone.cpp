@@ -1,5 +1,6 @@
 // The phone of the story subsystem in the scene, and its links.
 #include "app/scene_parts.h"
+#include "online/video_ads_manager.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "schedule/schedule_doing_manager.h"
@@ -40,6 +41,7 @@ void LinkPhone(Scene& scene, PhoneManager& phone) {
   phone.xmlCallDialougeData = scene.FindComponent<XmlCallDialougeData>();
   phone.xmlPlayerSnsData = scene.FindComponent<XmlPlayerSnsData>();
   phone.liveData = scene.FindComponent<PlayerLiveData>();
+  phone.videoAdM = scene.FindComponent<VideoAdsManager>();
   phone.storeUrl = kStoreUrl;
   phone.dataC->phoneM = &phone;
   scene.FindComponent<ScheduleDoingManager>()->phoneM = &phone;

@@ -1,6 +1,8 @@
 // The objects of the schedule subsystem in the scene, and their links.
 #include "app/scene_parts.h"
+#include "online/admob_ad_manager.h"
 #include "online/google_manager.h"
+#include "online/video_ads_manager.h"
 #include "platform/scene.h"
 #include "schedule/change_staus_display.h"
 #include "schedule/log_test.h"
@@ -127,6 +129,7 @@ void LinkScheduleScene(Scene& scene) {
   planner->buttonM = scene.FindComponent<ButtonManager>();
   planner->mainM = mainM;
   planner->scheDoingM = playOut;
+  planner->videoAdM = scene.FindComponent<VideoAdsManager>();
   planner->liveData = live;
 
   playOut->googleM = scene.FindComponent<GoogleManager>();
@@ -137,6 +140,7 @@ void LinkScheduleScene(Scene& scene) {
   playOut->dataC = data;
   playOut->scheM = planner;
   playOut->liveData = live;
+  playOut->admobM = scene.FindComponent<AdmobAdManager>();
   playOut->logBoard = log;
   auto* statPopup = scene.FindComponent<ChangeStausDisplay>();
   playOut->statusDisplay = statPopup;
@@ -158,6 +162,7 @@ void LinkScheduleScene(Scene& scene) {
   resume->scheM = planner;
   resume->xmlAlbumData = scene.FindComponent<XmlAlbumData>();
   resume->liveData = live;
+  resume->admobM = scene.FindComponent<AdmobAdManager>();
   for (size_t k = 0; k < resume->storeInputColor.size(); ++k) {
     resume->storeInputColor[k] = planner->dayByScheduleColor[k];
   }

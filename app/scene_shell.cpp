@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/scene_parts.h"
+#include "items/cash_shop_manager.h"
 #include "items/inventory_manager.h"
 #include "items/shop_manager.h"
 #include "online/back_end_coupon.h"
@@ -153,6 +154,7 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
   auto* events = scene.FindComponent<EventManager>();
   auto* inventory = scene.FindComponent<InventoryManager>();
   auto* shop = scene.FindComponent<ShopManager>();
+  auto* cashShop = scene.FindComponent<CashShopManager>();
   auto* main = scene.FindComponent<MainManger>();
   auto* phone = scene.FindComponent<PhoneManager>();
   auto* ending = scene.FindComponent<EndingManager>();
@@ -187,6 +189,10 @@ void LinkRunSetUp(Scene& scene, RunSetUp& run) {
       // The résumé's wait goes on from run to run; an application being told is the run's.
       {Call(resume, &ResumeManager::ClearResumeData), Call(resume, &ResumeManager::InitResumeData),
        Call(resume, &ResumeManager::ClearResumeData)},
+      // After the résumé's: a cash-shop résumé paid and not yet granted is granted through it.
+      {Call(cashShop, &CashShopManager::ClearCashShopData),
+       Call(cashShop, &CashShopManager::InitCashShopData),
+       {}},
       // A run left on its ending comes back to it; a new run or round has none pending.
       {Call(ending, &EndingManager::ClearPendingEnding),
        Call(ending, &EndingManager::ResumePendingEnding),

@@ -61,6 +61,29 @@ void ShowChosen(Button* tab, bool chosen) {
   }
 }
 
+GameObject* WalletPills(Scene& scene, GameObject* window, float left, float width, Text** money,
+                        Text** cash) {
+  struct Pill {
+    const char* name;
+    const char* unit;
+    float x;
+    Text** amount;
+  };
+  GameObject* cashPill = nullptr;
+  for (const Pill& p : {Pill{"MoneyPill", "골드", left, money},
+                        Pill{"CashPill", "플로르", left + width / 2 + 8, cash}}) {
+    Image* pill = Panel(scene, window, p.name, Px(p.x, 104, width / 2 - 8, 56), kWhite, 28);
+    pill->raycastTarget = false;
+    Label(scene, pill->gameObject, "Unit", Px(20, 0, 100, 56), p.unit, kSmallSize,
+          TextAnchor::MiddleLeft, kRose)
+        ->bold = true;
+    *p.amount = Label(scene, pill->gameObject, "Amount", Px(100, 0, width / 2 - 132, 56), "0",
+                      kBodySize, TextAnchor::MiddleRight);
+    cashPill = pill->gameObject;
+  }
+  return cashPill;
+}
+
 Button* SubTabButton(Scene& scene, GameObject* parent, std::string_view name) {
   Image* face = Panel(scene, parent, name, Px(0, 0, 100, kSubTabHeight), kWhite, kSubTabHeight / 2);
   Button* button = face->gameObject->AddComponent<Button>();

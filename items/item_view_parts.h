@@ -25,6 +25,11 @@ Button* CategoryTab(Scene& scene, GameObject* parent, std::string_view name, Rec
 // A tab chosen (a rose face, its word in white, its icon clear) or not (cream, plum, faded).
 void ShowChosen(Button* tab, bool chosen);
 
+// The two wallet pills under a shop's title, 골드 and 플로르 ("MoneyPill", "CashPill", each with
+// its "Unit" and "Amount"), across `width` from `left`; returns the 플로르 pill.
+GameObject* WalletPills(Scene& scene, GameObject* window, float left, float width, Text** money,
+                        Text** cash);
+
 // A sub-tab: a small rounded button with one label ("Text").
 Button* SubTabButton(Scene& scene, GameObject* parent, std::string_view name);
 // Labels the first tabs.size() buttons with the sub-tabs and lays them out left to right from

@@ -3,6 +3,7 @@
 // in app/scene_items.cpp.
 #pragma once
 
+class CashShopManager;
 class GameObject;
 class InventoryManager;
 class Scene;
@@ -16,3 +17,6 @@ void BuildInventoryView(Scene& scene, GameObject* canvas, InventoryManager& inve
 // "Canvas/InteriorDecorationPopup": the placement view over the main room, its markers and the
 // prop being placed.
 void BuildDecorationView(Scene& scene, GameObject* canvas, InventoryManager& invenM);
+// "Canvas/CashShopWindow": the cash shop with its wallet, three tabs of rows (the video's count
+// and timer on the first), and its notice.
+void BuildCashShopView(Scene& scene, GameObject* canvas, CashShopManager& cashShopM);

@@ -82,33 +82,21 @@ void ShopManager::BuyWithCash(const GameItem& item) {
   if (auto refusal = StockRefusal(item)) return OpenBuyNoticePopup(*refusal);
   PaidValues paid = dataC->GetPaidValues();
   paid.cash -= price;
-  pending_ = PendingPurchase{item.Code, paid};
-  if (!liveData->Commit()) {
-    pending_.reset();
-    return;  // the save-failure notice tells the player; nothing was paid
-  }
-  const bool taken = dataC->ChangePaidValues(paid);
-  pending_.reset();
-  Changed();
-  if (!taken) return OpenBuyNoticePopup(kPaymentFailed);
-  GrantPurchase(item);
-  OpenBuyNoticePopup(kBought);
+  paid_.Pay(
+      item.Code, paid, *liveData, *dataC,
+      [&] {
+        GrantPurchase(item);
+        OpenBuyNoticePopup(kBought);
+      },
+      [this] { OpenBuyNoticePopup(kPaymentFailed); });
 }
 
-// The row's values say whether the purchase was paid: the values it would hold once paid (a
-// price above 0 always changes them).
 void ShopManager::SettlePendingPurchase() {
-  const PendingPurchase pending = *pending_;
-  pending_.reset();
+  std::optional<std::string> code = paid_.Settle(*dataC);
   Changed();
   const GameItem* item =
-      shopItemList != nullptr ? ItemRules::Find(*shopItemList, pending.code) : nullptr;
-  if (dataC->GetPaidValues() != pending.paid || item == nullptr) {
-    Log::Infof("플로르 구매 {}는 결제되지 않았으므로 취소합니다", pending.code);
-    return;
-  }
-  Log::Infof("결제된 플로르 구매 {}를 지급합니다", pending.code);
-  GrantPurchase(*item);
+      code && shopItemList != nullptr ? ItemRules::Find(*shopItemList, *code) : nullptr;
+  if (item != nullptr) GrantPurchase(*item);
 }
 
 void ShopManager::BuyRoomExtend() {

@@ -27,17 +27,6 @@ constexpr const char* kCashIcon = "icon_flor";
 constexpr const char* kDummySprite = "item_dummy";
 constexpr float kSmallPreview = 0.7f;
 constexpr float kGridPadding = ShopManager::kBoxGap;
-// The pending purchase in the section: its code and the row's values once paid.
-constexpr const char* kPendingCode = "PENDING";
-struct PaidField {
-  const char* attribute;
-  int PaidValues::*field;
-};
-constexpr PaidField kPaidFields[] = {{"CASH", &PaidValues::cash},
-                                     {"TIMELEAP", &PaidValues::timeleap},
-                                     {"HINT", &PaidValues::hint},
-                                     {"ROOMEXTEND", &PaidValues::roomExtend}};
-constexpr int kMaxPaidValue = 100000000;
 
 std::string PriceText(const GameItem& item) {
   return fmt::format("{}", item.Cost < 0 ? -item.Cost : item.Cost);
@@ -59,7 +48,7 @@ void ShopManager::Start() {
 }
 
 void ShopManager::Update() {
-  if (runSetUp_ && pending_ && dataC != nullptr && dataC->PaidValuesReady()) {
+  if (runSetUp_ && paid_.Waiting() && dataC != nullptr && dataC->PaidValuesReady()) {
     SettlePendingPurchase();
   }
   if (shopWindow == nullptr || !shopWindow->activeInHierarchy() || dataC == nullptr) return;
@@ -86,33 +75,12 @@ void ShopManager::InitShopData() {
   if (liveData != nullptr && liveData->Restoring()) RestoreLiveSection();
   CloseShopWindow();
   runSetUp_ = true;
-  if (pending_ && dataC != nullptr && dataC->PaidValuesReady()) SettlePendingPurchase();
+  if (paid_.Waiting() && dataC != nullptr && dataC->PaidValuesReady()) SettlePendingPurchase();
 }
 
-void ShopManager::SaveLiveSection(pugi::xml_node section) const {
-  if (!pending_) return;
-  XmlFields::AddText(section, kPendingCode, pending_->code);
-  for (const PaidField& f : kPaidFields) {
-    XmlFields::AddInt(section, f.attribute, pending_->paid.*f.field);
-  }
-}
+void ShopManager::SaveLiveSection(pugi::xml_node section) const { paid_.Save(section); }
 
-void ShopManager::RestoreLiveSection() {
-  pending_.reset();
-  std::optional<pugi::xml_node> section = liveData->Restore(kLiveSection);
-  if (!section || !section->attribute(kPendingCode)) return;
-  PendingPurchase pending{XmlFields::Text(*section, kPendingCode), {}};
-  for (const PaidField& f : kPaidFields) {
-    auto value = XmlFields::IntIn(*section, f.attribute, 0, kMaxPaidValue);
-    if (!value) {
-      Log::Warnf("the pending purchase of {} is unreadable ({}); dropped", pending.code,
-                 value.error().message);
-      return;
-    }
-    pending.paid.*f.field = *value;
-  }
-  pending_ = std::move(pending);
-}
+void ShopManager::RestoreLiveSection() { paid_.Restore(liveData->Restore(kLiveSection)); }
 
 // The window.
 

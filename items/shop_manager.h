@@ -21,6 +21,7 @@
 #include <pugixml.hpp>
 
 #include "items/item_view_parts.h"
+#include "items/paid_purchase.h"
 #include "platform/object.h"
 #include "state/data_controller.h"
 #include "state/item_records.h"
@@ -151,11 +152,7 @@ class ShopManager : public Component {
   // The item shown in the fixed panel ("" when it is empty).
   const std::string& fixedItemCode() const { return fixedCode_; }
   // The purchase paid for in the cloud row and not yet granted, if any.
-  struct PendingPurchase {
-    std::string code;
-    PaidValues paid;  // the row's values once paid
-  };
-  const std::optional<PendingPurchase>& pendingPurchase() const { return pending_; }
+  const std::optional<PaidPurchase::Pending>& pendingPurchase() const { return paid_.pending(); }
 
  private:
   const std::vector<GameItem>* CategoryItems(int category) const;
@@ -178,6 +175,6 @@ class ShopManager : public Component {
 
   std::string fixedCode_;
   int markedBox_ = -1;
-  std::optional<PendingPurchase> pending_;
+  PaidPurchase paid_;
   bool runSetUp_ = false;
 };

@@ -44,22 +44,11 @@ void Header(Scene& scene, GameObject* window, ShopManager& m) {
   m.closeButton_Shop = TextButton(scene, window, "CloseButton",
                                   Px(kCanvasWidth - kMargin - 120, 24, 120, 64), "닫기", false);
   m.closeButton_Shop->onClick.AddListener([&m] { m.CloseShopWindow(); });
-  struct Pill {
-    const char* name;
-    const char* unit;
-    float x;
-    Text** amount;
-  };
-  for (const Pill& p : {Pill{"MoneyPill", "골드", kMargin, &m.moneyText},
-                        Pill{"CashPill", "플로르", kMargin + kWidth / 2 + 8, &m.cashText}}) {
-    Image* pill = Panel(scene, window, p.name, Px(p.x, 104, kWidth / 2 - 8, 56), kWhite, 28);
-    pill->raycastTarget = false;
-    Label(scene, pill->gameObject, "Unit", Px(20, 0, 100, 56), p.unit, kSmallSize,
-          TextAnchor::MiddleLeft, kRose)
-        ->bold = true;
-    *p.amount = Label(scene, pill->gameObject, "Amount", Px(100, 0, kWidth / 2 - 132, 56), "0",
-                      kBodySize, TextAnchor::MiddleRight);
-  }
+  // The 플로르 pill opens the cash shop over the item shop.
+  GameObject* cashPill =
+      ItemViewParts::WalletPills(scene, window, kMargin, kWidth, &m.moneyText, &m.cashText);
+  cashPill->GetComponent<Image>()->raycastTarget = true;
+  cashPill->AddComponent<Button>();
 }
 
 void Tabs(Scene& scene, GameObject* window, ShopManager& m) {

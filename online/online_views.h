@@ -1,4 +1,5 @@
-// The online windows: the temporary-notice popup and the achievement board, built under Canvas.
+// The online windows, built under Canvas: the temporary-notice popup, the notices and events,
+// the achievement board, and the stand-ins' video overlay and test-store confirmation.
 #pragma once
 
 #include <string>
@@ -7,10 +8,12 @@
 #include "online/achievement_table.h"
 #include "platform/object.h"
 
+class AdVideoOverlay;
 class BackEndEvent;
 class BackEndNotice;
 class GameObject;
 class Scene;
+class TestStoreDialog;
 
 // "TmpNoticePop": a hidden modal popup with the children "content" (a label) and "Button".
 GameObject* BuildTempNoticeView(Scene& scene, GameObject* canvas);
@@ -34,3 +37,9 @@ inline constexpr const char* kBoardCloseButtonPath = "Panel/CloseButton";
 std::vector<AchievementEntry> BoardEntries();
 // The row of an achievement under the content: "Row_<id>", with the labels "Name" and "State".
 std::string BoardRowName(const AchievementEntry& entry);
+
+// "AdVideoOverlay": a hidden full-screen video with its "Countdown" and "SkipButton".
+void BuildAdVideoOverlayView(Scene& scene, GameObject* canvas, AdVideoOverlay& overlay);
+// "TestStoreDialog": a hidden question popup titled "테스트 결제" ("NoButton" cancels, "YesButton"
+// buys).
+void BuildTestStoreView(Scene& scene, GameObject* canvas, TestStoreDialog& dialog);

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "online/ad_rewards.h"
+#include "online/admob_ad_manager.h"
 #include "platform/links.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -23,7 +25,6 @@ constexpr const char* kGoalAttribute = "GOAL";
 constexpr const char* kLackText = "플로르가 부족합니다!";
 constexpr const char* kDoneText = "구매 완료";
 constexpr const char* kHeldText = "이미 이력서를 소지하고 있습니다.";
-constexpr const char* kNoVideoText = "지금은 볼 수 있는 광고가 없어요.";
 
 }  // namespace
 
@@ -144,10 +145,12 @@ void ResumeManager::OnClickBuyCashResume() {
   TimerNotice(kDoneText);
 }
 
+// A video watched to its end takes four hours off the wait and closes the wait popup (the ad
+// manager pays it); none to show, the offer says so.
 void ResumeManager::OnClickWatchResumeAd() {
-  Log::Info("보상형 광고가 없어 이력서 광고를 보여 줄 수 없습니다");
+  if (admobM->WatchResumeTimerReset_RewardedAd()) return;
   UiHelpers::SetActive(resumeTimerPopup, false);
-  TimerNotice(kNoVideoText);
+  TimerNotice(ad_rewards::kNoVideoNotice);
 }
 
 #ifndef NDEBUG
@@ -207,6 +210,7 @@ void ResumeManager::DeclareLinks(LinkList& links) const {
                   {"scheM", scheM},
                   {"xmlAlbumData", xmlAlbumData},
                   {"liveData", liveData},
+                  {"admobM", admobM},
                   {"resumeTimer_main", resumeTimer_main},
                   {"resumeTimer_sche", resumeTimer_sche},
                   {"resumeTimerPopup", resumeTimerPopup},

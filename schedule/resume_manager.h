@@ -19,6 +19,7 @@
 #include "schedule/activity_codes.h"
 #include "schedule/resume_rules.h"
 
+class AdmobAdManager;
 class Button;
 class CharacterPortrait;
 class DataController;
@@ -47,6 +48,7 @@ class ResumeManager : public Component {
   ScheduleManager* scheM = nullptr;
   XmlAlbumData* xmlAlbumData = nullptr;
   PlayerLiveData* liveData = nullptr;
+  AdmobAdManager* admobM = nullptr;  // the offer's rewarded video
 
   // Set by the view. The timer buttons' first text is the countdown.
   GameObject* resumeTimer_main = nullptr;
@@ -109,7 +111,7 @@ class ResumeManager : public Component {
   void OnClickResumeTimerCloseButton();
   // 2000 premium currency: paid (the cloud row pushed) before the résumé is granted.
   void OnClickBuyCashResume();
-  // The video offer: the rewarded-video manager is not in the game yet, so it says so.
+  // The video offer: four hours off the wait for a video watched to its end.
   void OnClickWatchResumeAd();
   void SubmitFunc();
   void SubmitResumeFunc();

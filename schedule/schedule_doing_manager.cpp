@@ -337,6 +337,7 @@ void ScheduleDoingManager::DeclareLinks(LinkList& links) const {
                   {"scheM", scheM},
                   {"eventM", eventM},
                   {"liveData", liveData},
+                  {"admobM", admobM},
                   {"scheduleDoingPanel", scheduleDoingPanel}});
   links.Required({{"eventWindow", eventWindow},
                   {"statusDisplay", statusDisplay},

@@ -19,6 +19,7 @@
 #include "schedule/activity_codes.h"
 #include "schedule/outcome_rules.h"
 
+class AdmobAdManager;
 class ChangeStausDisplay;
 class CharacterPortrait;
 class DataController;
@@ -59,6 +60,7 @@ class ScheduleDoingManager : public Component {
   ScheduleManager* scheM = nullptr;
   EventManager* eventM = nullptr;
   PlayerLiveData* liveData = nullptr;
+  AdmobAdManager* admobM = nullptr;             // the offer's rewarded video
   ChangeStausDisplay* statusDisplay = nullptr;  // the stat-change popup
 
   // Window objects, set by the view.
@@ -159,7 +161,7 @@ class ScheduleDoingManager : public Component {
   void OnClickBuySkipPopupCloseButton();
   // 300 premium currency for 20 minutes, paid (and the cloud row pushed) before it is granted.
   void OnClickBuyCashSkipButton();
-  // The video offer: the rewarded-video manager is not in the game yet, so it says so.
+  // The video offer: five minutes of skip timer for a video watched to its end.
   void OnClickWatchSkipAd();
   // After a watched skip video, once SetSkipTimerGoalTime(5) has run.
   void OnClickBuyAdsSkipButton();

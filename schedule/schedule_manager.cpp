@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "online/video_ads_manager.h"
 #include "platform/formats.h"
 #include "platform/links.h"
 #include "platform/log.h"
@@ -338,9 +339,10 @@ void ScheduleManager::CheckScheduleDoingConfirmFunc() {
   StartPart();
 }
 
-// The rewarded-video offer: this build has no video manager, so "yes" goes on as "no" does.
+// The rewarded-video offer: either answer starts the part at once; a video watched to its end
+// pays the money gift later, through the video manager.
 void ScheduleManager::OnClickGetMoneyByAd_Yes() {
-  Log::Info("보상형 광고가 없어 바로 스케줄을 시작합니다");
+  videoAdM->WatchScheduleMoneyLackAd_RewardAd();
   UiHelpers::SetActive(overCostPopup, false);
   StartPart();
 }
@@ -401,7 +403,7 @@ void ScheduleManager::RenderSums() {
 void ScheduleManager::DeclareLinks(LinkList& links) const {
   links.Required(
       {{"fadeM", fadeM}, {"soundM", soundM}, {"scheDataC", scheDataC}, {"dataC", dataC}});
-  links.Optional("videoAdM", videoAdM, "rewarded videos are not in the game yet");
+  links.Required({{"videoAdM", videoAdM}});
   links.Required({{"buttonM", buttonM}, {"mainM", mainM}, {"phoneM", phoneM}});
   links.Required({{"scheDoingM", scheDoingM},
                   {"eventM", eventM},

@@ -55,7 +55,7 @@ class ScheduleManager : public Component {
   SoundManager* soundM = nullptr;
   ScheduleDataController* scheDataC = nullptr;
   DataController* dataC = nullptr;
-  VideoAdsManager* videoAdM = nullptr;  // rewarded videos: not in this build, the "no" path runs
+  VideoAdsManager* videoAdM = nullptr;
   ButtonManager* buttonM = nullptr;
   MainManger* mainM = nullptr;
   PhoneManager* phoneM = nullptr;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "online/ad_rewards.h"
+#include "online/admob_ad_manager.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -24,7 +26,6 @@ constexpr const char* kBuySkipText =
     "시간아 달려라\n<color=#FF7335>3배 빠른 속도</color>로 스케줄을 진행하자!";
 constexpr const char* kLackText = "플로르가 부족합니다.";
 constexpr const char* kDoneText = "구매 완료";
-constexpr const char* kNoVideoText = "지금은 볼 수 있는 광고가 없어요.";
 constexpr const char* kWhat = "스킵 타이머";
 
 }  // namespace
@@ -139,10 +140,11 @@ void ScheduleDoingManager::OnClickBuyCashSkipButton() {
   ShowSkipNotice(kDoneText);
 }
 
+// A video watched to its end gives five minutes of skip timer (the ad manager pays it); none to
+// show, the offer says so.
 void ScheduleDoingManager::OnClickWatchSkipAd() {
-  Log::Info("보상형 광고가 없어 스킵 광고를 보여 줄 수 없습니다");
   UiHelpers::SetActive(buySkipPopup, false);
-  ShowSkipNotice(kNoVideoText);
+  if (!admobM->WatchSkipAd_RewardedAd()) ShowSkipNotice(ad_rewards::kNoVideoNotice);
 }
 
 void ScheduleDoingManager::OnClickBuyAdsSkipButton() { CheckSkipTimerProcess(); }

@@ -1,9 +1,9 @@
 // The set-up of a run: the managers that hold a run, in the order New game clears them and
 // Continue restores them (DataController, ScheduleDataController, ScheduleManager,
 // ScheduleDoingManager, EventManager, InventoryManager, ShopManager, MainManger, PhoneManager,
-// StatusDisplayManager, ResumeManager, EndingManager), each with what it does at New game, at
-// Continue and at the next round after an ending. The scene lists every manager that holds part of
-// a run here, once; the title, the ending and the tests set a run up through it.
+// StatusDisplayManager, ResumeManager, CashShopManager, EndingManager), each with what it does at
+// New game, at Continue and at the next round after an ending. The scene lists every manager that
+// holds part of a run here, once; the title, the ending and the tests set a run up through it.
 //
 // Continue restores each manager's section of the commit record while liveData->Restoring(),
 // that is before the session's first commit: the steps run within one frame, in this order.

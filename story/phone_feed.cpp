@@ -4,6 +4,7 @@
 // like of 재현's or 서준's post is worth 1 affection); a video refreshes the feed once a week.
 #include <array>
 
+#include "online/video_ads_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/ui.h"
@@ -212,10 +213,13 @@ void PhoneManager::OnClickSnsRefreshNoButton() {
   UiHelpers::SetActive(refreshAdNoticePopup, false);
 }
 
-// This build has no video manager: no video is shown, so "watch" goes on as "no" does and the
-// week's refresh is not used up.
+// The week's refresh is used up only when a video is shown; the video manager redraws the feed
+// (ClearSnsWindow) once it has been watched to its end.
 void PhoneManager::OnClickSnsRefreshAdButton() {
-  Log::Info("보상형 광고가 없어 피드를 새로 고치지 않습니다");
+  if (videoAdM->WatchSnsRefreshAd_RewardAd()) {
+    ++snsRefreshCount;
+    Changed();
+  }
   OnClickSnsRefreshNoButton();
 }
 

@@ -119,7 +119,7 @@ void PhoneManager::DeclareLinks(LinkList& links) const {
                   {"xmlCallDialougeData", xmlCallDialougeData},
                   {"xmlPlayerSnsData", xmlPlayerSnsData},
                   {"liveData", liveData}});
-  links.Optional("videoAdM", videoAdM, "rewarded videos are not in the game yet");
+  links.Required({{"videoAdM", videoAdM}});
   links.Required({{"phoneWindow", phoneWindow},
                   {"weatherImage", weatherImage},
                   {"seasonText", seasonText},

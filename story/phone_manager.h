@@ -75,7 +75,7 @@ class PhoneManager : public Component {
   XmlCallDialougeData* xmlCallDialougeData = nullptr;
   XmlPlayerSnsData* xmlPlayerSnsData = nullptr;
   PlayerLiveData* liveData = nullptr;
-  VideoAdsManager* videoAdM = nullptr;  // rewarded videos: not in this build, the "no" path runs
+  VideoAdsManager* videoAdM = nullptr;
   // The store page of the makers' other game (a setting of the scene).
   std::string storeUrl;
 

@@ -17,6 +17,7 @@
 #include "platform/services/games_service.h"
 #include "platform/ui.h"
 #include "platform/ui_pass.h"
+#include "schedule/resume_manager.h"
 #include "shell/main_manger.h"
 #include "state/data_controller.h"
 #include "state/xml_game_item_data.h"
@@ -71,6 +72,12 @@ void ContinueOnTheMainScreen(GameDriver& d) {
   ASSERT_TRUE(d.Tap("Canvas/TitleWindow/StartPopup/Panel/ContinueButton"));
   d.RunSeconds(2.5);
   ASSERT_TRUE(d.IsActive("Canvas/MainWindow"));
+}
+
+void SpendTheResume(GameDriver& d) {
+  Data(d).SubResume(1);
+  d.Get<ResumeManager>()->SubResumeTimerTime(-ResumeManager::kWait.count());
+  d.RunFrames(1);
 }
 
 void GiveCash(GameDriver& d, int cash) {

@@ -34,6 +34,8 @@ void NewGameFromTheMainScreen(GameDriver& d);
 void ContinueOnTheMainScreen(GameDriver& d);
 // Premium currency in the cloud row (and the heroine's numbers).
 void GiveCash(GameDriver& d, int cash);
+// The résumé held spent, as a sending does: the 20-hour wait for the next one runs.
+void SpendTheResume(GameDriver& d);
 
 // The path of the box in the grid under `content` that shows `code`; "" when none does.
 std::string BoxOf(GameDriver& d, std::string_view content, std::string_view code);

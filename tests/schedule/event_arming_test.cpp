@@ -11,8 +11,8 @@
 #include "shell/fade_manager.h"
 #include "state/data_controller.h"
 #include "story/event_manager.h"
-#include "tests/support/event_steps.h"
 #include "tests/schedule/schedule_fixture.h"
+#include "tests/support/event_steps.h"
 
 namespace {
 

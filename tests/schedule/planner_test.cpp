@@ -3,6 +3,7 @@
 // browsing past weeks without touching the current plan.
 #include <gtest/gtest.h>
 
+#include "online/online_services.h"
 #include "platform/formats.h"
 #include "platform/ui.h"
 #include "schedule/schedule_data_controller.h"
@@ -145,6 +146,45 @@ TEST(Planner, MoneyEqualToTheCostStartsWithoutTheOffer) {
   EXPECT_FALSE(d.IsActive(std::string(kPlanner) + "/OverCostPopup"));
   d.RunSeconds(2.2);
   EXPECT_TRUE(d.IsActive(kPlayOut));
+}
+
+// "광고 보기" on the offer: the part starts at once either way; a video watched to its end pays
+// the money gift drawn when it ends (up to 49 100000, 50 to 89 150000, from 90 200000), once.
+TEST(Planner, TheMoneyShortOfferPaysTheDrawnGiftForAFinishedVideoOnly) {
+  struct Case {
+    LocalAds::Script video;
+    int draw;
+    int gift;
+  } cases[] = {
+      {{true, LocalAds::Outcome::Finished}, 49, 100000},
+      {{true, LocalAds::Outcome::Finished}, 50, 150000},
+      {{true, LocalAds::Outcome::Finished}, 89, 150000},
+      {{true, LocalAds::Outcome::Finished}, 90, 200000},
+      {{true, LocalAds::Outcome::Skipped}, 90, 0},
+      {{true, LocalAds::Outcome::Failed}, 90, 0},
+      {{false, LocalAds::Outcome::Finished}, 90, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    GameDriver d;
+    NewRun(d);
+    d.Get<OnlineServices>()->ads().SetScript(c.video);
+    Pick(d, std::vector<std::string>(10, "edu3_bal"));
+    const int money = Planner(d).sumScheCost - 1;
+    Data(d).SetMoney(money);
+    const int income = Data(d).GetIncome();
+    ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartButton"));
+    ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/StartNoticePopup/Panel/YesButton"));
+    NextDrawIs(d, 0, 100, c.draw);
+    ASSERT_TRUE(d.Tap(std::string(kPlanner) + "/OverCostPopup/Panel/YesButton"));
+    EXPECT_FALSE(d.IsActive(std::string(kPlanner) + "/OverCostPopup"));
+    d.RunFrames(3);
+    EXPECT_EQ(Data(d).GetMoney(), money + c.gift);
+    EXPECT_EQ(Data(d).GetIncome(), income + c.gift);
+    d.RunSeconds(2.2);
+    EXPECT_TRUE(d.IsActive(kPlayOut));
+    EXPECT_EQ(Data(d).GetMoney(), money + c.gift) << "paid once";
+  }
 }
 
 TEST(Planner, BrowsingPastWeeksShowsTheirRecordsAndLeavesThePlanAlone) {

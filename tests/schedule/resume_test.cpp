@@ -175,23 +175,37 @@ TEST(Resume, AHeldResumeOrAnUnloadedRowRefusesThePurchase) {
   EXPECT_EQ(Data(d).GetResume(), 0);
 }
 
-// The video offer gives nothing yet; the video's grant takes four hours off, and with three
-// hours left gives the résumé at once.
-TEST(Resume, TheVideoOfferGivesNothingYetAndItsGrantTakesFourHoursOff) {
-  GameDriver d;
-  MainScreen(d);
-  OpenWindow(d);
-  Send(d, 0);
-  const UtcTime end = Resume(d).goalTime;
-  Resume(d).OnClickWatchResumeAd();
-  EXPECT_EQ(PopupText(d, "ResumeTimerNoticePopup"), "지금은 볼 수 있는 광고가 없어요.");
-  EXPECT_EQ(Resume(d).goalTime, end);
-  Resume(d).SubResumeTimerTime(4);
-  EXPECT_EQ(Resume(d).goalTime, end - hours(4));
-  EXPECT_EQ(Data(d).GetResume(), 0);
-  d.platform().clock.Advance(hours(13));  // three hours left
-  Resume(d).SubResumeTimerTime(4);
-  EXPECT_EQ(Data(d).GetResume(), 1);
+// The wait popup's video: watched to its end it takes four hours off the wait and closes the
+// popup, and with three hours left gives the résumé at once; skipped or failed it gives nothing;
+// with no video to show the offer says so.
+TEST(Resume, TheVideoOfferTakesFourHoursOffForAVideoWatchedToItsEnd) {
+  for (const VideoOutcome& c : kVideoOutcomes) {
+    SCOPED_TRACE(c.ads);
+    GameDriver d({.files = {{"ads_stand_in.json", c.ads}}});
+    MainScreen(d);
+    OpenWindow(d);
+    Send(d, 0);
+    HearItAll(d);
+    const UtcTime end = Resume(d).goalTime;
+    auto watch = [&] {
+      ASSERT_TRUE(d.Tap(kMainTimer));
+      ASSERT_TRUE(d.Tap(Popup("ResumeTimerPopup") + "/Panel/WatchAdButton"));
+      d.RunFrames(4);
+    };
+    watch();
+    EXPECT_EQ(Resume(d).goalTime, c.watched ? end - hours(4) : end);
+    EXPECT_EQ(d.IsActive(Popup("ResumeTimerPopup")), !c.watched && c.notice == nullptr);
+    EXPECT_EQ(d.IsActive(Popup("ResumeTimerNoticePopup")), c.notice != nullptr);
+    if (c.notice != nullptr) {
+      EXPECT_EQ(PopupText(d, "ResumeTimerNoticePopup"), c.notice);
+    }
+    EXPECT_EQ(Data(d).GetResume(), 0);
+    if (!c.watched) continue;
+    d.platform().clock.Advance(hours(13));  // three hours left
+    d.RunSeconds(1.1);
+    watch();
+    EXPECT_EQ(Data(d).GetResume(), 1);
+  }
 }
 
 // What the submit button and the checks before the sending say, shop by shop.

@@ -63,6 +63,20 @@ void SeedDraws(GameDriver& d, const std::function<bool(Random&)>& wanted);
 void NextDrawIs(GameDriver& d, int lo, int hi, int value);
 // Where a test writes the screenshot `name` for looking at: petaldays-schedule/ in the temp folder.
 std::filesystem::path Shot(const std::string& name);
+// The ad stand-in's scripts a video offer is tried with, and what the player gets from each: the
+// reward (a video watched to its end), nothing, or the offer's notice that no video can be shown.
+struct VideoOutcome {
+  const char* ads;  // ads_stand_in.json
+  bool watched;
+  const char* notice;  // nullptr: none
+};
+inline constexpr VideoOutcome kVideoOutcomes[] = {
+    {R"({"outcome": "Finished"})", true, nullptr},
+    {R"({"outcome": "Skipped"})", false, nullptr},
+    {R"({"outcome": "Failed"})", false, nullptr},
+    {R"({"ready": false})", false, "지금은 볼 수 있는 광고가 없어요."},
+};
+
 // A whole week of the given weekday and weekend codes, planned and played.
 void PlayWeek(GameDriver& d, const std::vector<std::string>& weekday,
               const std::vector<std::string>& weekend);

@@ -111,18 +111,36 @@ TEST(SkipTimer, APurchaseBeforeTheCloudRowHasLoadedIsRefused) {
   EXPECT_FALSE(PlayOut(d).SkipTimerRunning());
 }
 
-// Until the rewarded videos are in the game, the video offer says there is none and gives
-// nothing; the grant the video will make never moves the end earlier.
-TEST(SkipTimer, TheVideoOfferGivesNothingYetAndItsGrantNeverShortensTheTimer) {
+// The offer's video: watched to its end it runs the skip timer for five minutes; skipped or failed
+// it gives nothing; with no video to show the offer says so.
+TEST(SkipTimer, TheVideoOfferGivesFiveMinutesForAVideoWatchedToItsEnd) {
+  for (const VideoOutcome& c : kVideoOutcomes) {
+    SCOPED_TRACE(c.ads);
+    GameDriver d({.files = {{"ads_stand_in.json", c.ads}}});
+    RunWithCash(d, 300);
+    StartTenHomeRests(d);
+    ASSERT_TRUE(d.Tap(kOffer));
+    ASSERT_TRUE(d.Tap(kWatch));
+    d.RunFrames(4);
+    EXPECT_EQ(PlayOut(d).SkipTimerRunning(), c.watched);
+    if (c.watched) {
+      EXPECT_EQ(PlayOut(d).skipTimerGoalTime, Now(d) + minutes(5));
+    }
+    EXPECT_EQ(d.IsActive(kNotice), c.notice != nullptr);
+    if (c.notice != nullptr) {
+      EXPECT_EQ(Notice(d), c.notice);
+    }
+  }
+}
+
+// The grant a video makes never moves the end earlier.
+TEST(SkipTimer, AVideosGrantNeverShortensTheTimer) {
   GameDriver d;
   RunWithCash(d, 300);
   StartTenHomeRests(d);
   ASSERT_TRUE(d.Tap(kOffer));
   EXPECT_TRUE(d.Screenshot(Shot("skip-offer")));
-  ASSERT_TRUE(d.Tap(kWatch));
-  EXPECT_EQ(Notice(d), "지금은 볼 수 있는 광고가 없어요.");
-  EXPECT_FALSE(PlayOut(d).SkipTimerRunning());
-  CloseNotice(d);
+  ASSERT_TRUE(d.Tap("Canvas/ScheduleDoingWindow/BuySkipPopup/Panel/CloseButton"));
 
   PlayOut(d).SetSkipTimerGoalTime(5);
   PlayOut(d).OnClickBuyAdsSkipButton();

@@ -10,8 +10,10 @@
 #include <build_settings.h>
 #include <fmt/format.h>
 
+#include "online/online_services.h"
 #include "platform/fault_points.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -24,6 +26,7 @@
 #include "state/xml_sns_dialouge_data.h"
 #include "story/event_script.h"
 #include "story/phone_manager.h"
+#include "tests/online/log_lines.h"
 #include "tests/schedule/schedule_fixture.h"
 #include "tests/story/phone_fixture.h"
 
@@ -201,19 +204,26 @@ TEST(PhoneFeed, TheRefreshOffersItsVideoOnceAWeekAndWarnsOnceItIsUsed) {
   const auto drawn = Phone(d).playerSnsDataList;
   ASSERT_TRUE(d.Tap(refresh));
   EXPECT_TRUE(d.IsActive(offer));
+  // No video to show: nothing is redrawn and the week's refresh is not used up.
+  d.Get<OnlineServices>()->ads().SetScript({.ready = false});
   ASSERT_TRUE(d.Tap(offer + "/Panel/YesButton"));
   EXPECT_FALSE(d.IsActive(offer));
-  EXPECT_EQ(Phone(d).playerSnsDataList, drawn) << "no video in this build: nothing redrawn";
-  EXPECT_EQ(Phone(d).snsRefreshCount, 0) << "and nothing used up";
+  d.RunFrames(2);
+  EXPECT_EQ(Phone(d).playerSnsDataList, drawn);
+  EXPECT_EQ(Phone(d).snsRefreshCount, 0);
   ASSERT_TRUE(d.Tap(refresh));
   EXPECT_TRUE(d.IsActive(offer));
   d.Back();
   EXPECT_FALSE(d.IsActive(offer));
 
-  // A refresh used this week (a video watched to the end counts it), then a restart.
-  Phone(d).snsRefreshCount = 1;
-  d.Get<PlayerLiveData>()->MarkDirty();
-  d.RunFrames(1);
+  // A video shown uses the week's refresh; watched to its end, it redraws the feed.
+  d.Get<OnlineServices>()->ads().SetScript({.ready = true});
+  Log::ClearRecent();
+  ASSERT_TRUE(d.Tap(refresh));
+  ASSERT_TRUE(d.Tap(offer + "/Panel/YesButton"));
+  EXPECT_EQ(Phone(d).snsRefreshCount, 1);
+  d.RunFrames(2);
+  EXPECT_TRUE(LogHas("activeSnsObjList.Count"));
   EXPECT_EQ(d.platform().settings.GetInt("SnsRefreshCount", -1), 1);
   d.Restart();
   ContinueFromTitle(d);
