@@ -104,6 +104,7 @@ int RunWindowed(GameSession& session, const Options& options) {
   while (running && !session.quitRequested() && !(options.frames && frame >= *options.frames)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_WINDOWEVENT) r.ForgetShownFrame();
       if (!HandleEvent(e, session.scene(), r, mouseDown)) running = false;
     }
     if (!running) break;
@@ -111,7 +112,8 @@ int RunWindowed(GameSession& session, const Options& options) {
     double dt = static_cast<double>(now - last) / ticks;
     last = now;
     session.Frame(dt);
-    RenderScene(session.scene(), r);
+    // A frame that would look as the one shown is not painted: an idle screen costs its update.
+    RenderSceneIfChanged(session.scene(), r);
     ++frame;
     const double sleep =
         pacer.SleepAfterFrame(static_cast<double>(SDL_GetPerformanceCounter()) / ticks);

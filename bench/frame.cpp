@@ -1,6 +1,7 @@
-// One frame (update and off-screen render at 720x1280) of a busy screen: about 100 UI objects,
-// panels, buttons and Korean labels, some of which change every frame as the money and the
-// heroine's numbers do.
+// An engine bench: one frame (update and off-screen render at 720x1280) of a synthetic busy
+// screen of about 100 UI objects, panels, buttons and Korean labels, some of which change every
+// frame as the money and the heroine's numbers do. It measures the engine's passes alone; the
+// screens a player sees are measured by bench_screens.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,6 +1,7 @@
 // Small value types of the UI: points, rectangles and colours in canvas units (y grows downward).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 struct Vec2 {
@@ -15,6 +16,15 @@ struct RectF {
   float w = 0;
   float h = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  bool Contains(const RectF& r) const {
+    return r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h;
+  }
+  // The part of this rectangle inside `r` (empty: zero width or height).
+  RectF Intersection(const RectF& r) const {
+    const float x0 = std::max(x, r.x), y0 = std::max(y, r.y);
+    const float x1 = std::min(x + w, r.x + r.w), y1 = std::min(y + h, r.y + r.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
   Vec2 Center() const { return {x + w / 2, y + h / 2}; }
   friend bool operator==(const RectF&, const RectF&) = default;
 };

@@ -31,8 +31,9 @@ std::shared_ptr<spdlog::logger> MakeLogger(std::vector<spdlog::sink_ptr> sinks) 
   auto logger = std::make_shared<spdlog::logger>("debug", sinks.begin(), sinks.end());
   logger->set_pattern(kPattern);
   logger->set_level(spdlog::level::debug);
-  // Every line reaches the file at once, so a crash or a kill keeps the lines before it.
-  logger->flush_on(spdlog::level::debug);
+  // Warnings and errors reach the file at once; the other lines when the frame ends (Flush), so
+  // a kill loses at most the last frame's info lines and a frame writes the file once.
+  logger->flush_on(spdlog::level::warn);
   return logger;
 }
 
@@ -92,6 +93,12 @@ void Info(std::string_view message) { Write(spdlog::level::info, message); }
 void Warn(std::string_view message) { Write(spdlog::level::warn, message); }
 
 void Error(std::string_view message) { Write(spdlog::level::err, message); }
+
+void Flush() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.logger) state.logger->flush();
+}
 
 std::vector<std::string> Recent() {
   LogState& state = State();

@@ -42,6 +42,9 @@ void Errorf(fmt::format_string<A...> f, A&&... a) {
   Error(fmt::format(f, std::forward<A>(a)...));
 }
 
+// Writes out the lines kept since the last flush (the scene does at the end of every frame).
+void Flush();
+
 // The last few hundred messages, oldest first, each as "[level] message".
 std::vector<std::string> Recent();
 void ClearRecent();

@@ -5,6 +5,7 @@
 // and destroyed through their Scene (scene.h), which also runs the components' lifecycle.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,20 @@ struct RectTransform {
   }
 };
 
+// What the scene's UI passes (ui_pass.h) see in a component: each UI class of ui.h sets its own
+// role when it is made, so the passes that visit every object each frame need no run-time type
+// look-up. Every other component has none.
+enum class UiRole : uint8_t {
+  kNone,
+  kImage,
+  kText,
+  kButton,
+  kInputField,
+  kSlider,
+  kScrollbar,
+  kScrollRect
+};
+
 class Component {
  public:
   Component() = default;
@@ -77,6 +92,7 @@ class Component {
   virtual void DeclareLinks(LinkList& /*links*/) const {}
 
   bool isActiveAndEnabled() const;
+  UiRole uiRole() const { return uiRole_; }
   Scene& scene() const;
   RectTransform& rectTransform() const;
   template <class T>
@@ -93,9 +109,13 @@ class Component {
   Random& random() const;
   float deltaTime() const;
 
+ protected:
+  explicit Component(UiRole role) : uiRole_(role) {}
+
  private:
   friend class Scene;
   friend class GameObject;
+  UiRole uiRole_ = UiRole::kNone;
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
@@ -103,12 +123,14 @@ class Component {
   bool hasStart_ = true;
   bool hasUpdate_ = true;
   bool hasFixedUpdate_ = true;
+  bool hasLayout_ = true;
 };
 
 // Base for copyable components: Clone copies the whole component, handlers included.
 template <class Derived, class Base = Component>
 class Cloneable : public Base {
  public:
+  using Base::Base;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
@@ -180,6 +202,7 @@ T* GameObject::AddComponent(Args&&... args) {
   component->hasStart_ = !std::is_same_v<decltype(&T::Start), Call>;
   component->hasUpdate_ = !std::is_same_v<decltype(&T::Update), Call>;
   component->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), Call>;
+  component->hasLayout_ = !std::is_same_v<decltype(&T::OnLayout), Call>;
   return static_cast<T*>(AttachComponent(std::move(component)));
 }
 

@@ -29,6 +29,8 @@ class Pictures {
   // Draws the picture for `name` from now on, in place of one set before.
   void Set(std::string name, SurfacePtr surface);
   std::optional<Entry> Find(std::string_view name) const;
+  // The version given last (0 before any): it moves whenever any name gets a new picture.
+  uint64_t lastVersion() const { return nextVersion_ - 1; }
 
  private:
   struct Held {

@@ -19,10 +19,6 @@ int ArcSegments(float radius) {
   return std::clamp(n, kMinSegments, kMaxSegments);
 }
 
-int ClampRadius(const SDL_Rect& r, float radius) {
-  return std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(r.w, r.h) / 2);
-}
-
 SDL_Vertex Vertex(float x, float y, SDL_Color c) {
   return SDL_Vertex{SDL_FPoint{x, y}, c, SDL_FPoint{0, 0}};
 }
@@ -61,6 +57,10 @@ void AppendCorner(std::vector<SDL_Vertex>& v, const Corner& c, int rad, SDL_Colo
 
 }  // namespace
 
+int CornerPixels(const SDL_Rect& r, float radius) {
+  return std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(r.w, r.h) / 2);
+}
+
 SDL_Rect SnapToPixels(float x, float y, float w, float h) {
   int x0 = static_cast<int>(std::lround(x)), y0 = static_cast<int>(std::lround(y));
   int x1 = static_cast<int>(std::lround(x + w)), y1 = static_cast<int>(std::lround(y + h));
@@ -69,7 +69,7 @@ SDL_Rect SnapToPixels(float x, float y, float w, float h) {
 
 void FillRoundedRect(SDL_Renderer* renderer, const SDL_Rect& r, float radius, SDL_Color color) {
   if (r.w <= 0 || r.h <= 0 || color.a == 0) return;
-  int rad = ClampRadius(r, radius);
+  int rad = CornerPixels(r, radius);
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
   SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (rad == 0) {
@@ -91,7 +91,7 @@ void FillRoundedRect(SDL_Renderer* renderer, const SDL_Rect& r, float radius, SD
 void DrawRoundedTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& r,
                         float radius, SDL_Color color) {
   if (r.w <= 0 || r.h <= 0 || color.a == 0) return;
-  int rad = ClampRadius(r, radius);
+  int rad = CornerPixels(r, radius);
   if (rad == 0) {
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);

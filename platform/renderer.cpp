@@ -15,6 +15,7 @@
 
 #include "platform/log.h"
 #include "platform/render_shapes.h"
+#include "platform/resources.h"
 #include "platform/surface_painter.h"
 #include "platform/texture_cache.h"
 
@@ -72,6 +73,8 @@ struct Renderer::Impl {
   std::optional<SDL_Color> pendingBackground;
   bool inFrame = false;
   bool hasFrame = false;
+  std::optional<DrawList> shown;  // the frame Draw drew last, until something else is drawn
+  uint64_t shownPictures = 0;     // the run-time pictures' version it was drawn with
 
   Impl(const Resources& r, TextEngine& t) : resources(r), text(t) {}
   ~Impl();
@@ -88,10 +91,11 @@ struct Renderer::Impl {
   }
   void ApplyClip();
   // Off-screen, panels are painted straight into the surface (after the queued draws).
+  const SDL_Rect& ClipRect() const { return clips.empty() ? drawBounds : clips.back(); }
   void Fill(const SDL_Rect& rect, float radius, SDL_Color color) {
     if (surface == nullptr) return FillRoundedRect(sdl, rect, radius, color);
     SDL_RenderFlush(sdl);
-    PaintRoundedRect(surface, clips.empty() ? drawBounds : clips.back(), rect, radius, color);
+    PaintRoundedRect(surface, ClipRect(), rect, radius, color);
   }
   SDL_Rect CanvasArea() const { return window != nullptr ? drawBounds : canvasPixels; }
   // The background is painted just before the first draw, unless that draw is an opaque panel
@@ -223,6 +227,7 @@ std::expected<std::unique_ptr<Renderer>, Error> Renderer::CreateOffscreen(
 
 void Renderer::BeginFrame(Color background) {
   Impl& m = *impl_;
+  m.shown.reset();
   m.clips.clear();
   m.inFrame = true;
   if (m.window != nullptr) {
@@ -258,8 +263,22 @@ void Renderer::DrawSprite(RectF r, std::string_view sprite, Color tint, float co
     float w = static_cast<float>(t.w) * fit, h = static_cast<float>(t.h) * fit;
     r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
   }
-  m.PaintBackground();
-  DrawRoundedTexture(m.sdl, t.texture, m.ToPixels(r), cornerRadius * m.scale, ToSdl(tint));
+  const SDL_Rect p = m.ToPixels(r);
+  if (t.opaque && m.Covers(p, tint, cornerRadius))
+    m.pendingBackground.reset();
+  else
+    m.PaintBackground();
+  const float radius = cornerRadius * m.scale;
+  // Square corners copy the picture at its drawn size; rounded ones map the picture itself.
+  const bool square = CornerPixels(p, radius) == 0;
+  const CachedTexture& drawn = square ? m.textures->ScaledSprite(sprite, p.w, p.h) : t;
+  // Off-screen, an untinted picture at its drawn size with square corners is painted straight
+  // into the surface.
+  if (square && m.surface != nullptr && drawn.pixels != nullptr && tint == Color{1, 1, 1, 1}) {
+    SDL_RenderFlush(m.sdl);
+    if (PaintPicture(m.surface, m.ClipRect(), p, drawn.pixels, drawn.opaque)) return;
+  }
+  DrawRoundedTexture(m.sdl, drawn.texture, p, radius, ToSdl(tint));
 }
 
 void Renderer::DrawText(RectF r, std::string_view text, const TextStyle& style) {
@@ -326,6 +345,44 @@ void Renderer::EndFrame() {
   SDL_RenderClear(m.sdl);
   SDL_RenderCopy(m.sdl, m.canvasTexture, nullptr, &m.canvasPixels);
   SDL_RenderPresent(m.sdl);
+}
+
+void Renderer::Draw(DrawList frame) {
+  BeginFrame(frame.background);
+  for (const DrawCommand& c : frame.commands) {
+    switch (c.kind) {
+      case DrawCommand::Kind::kFill:
+        FillRect(c.rect, c.color, c.cornerRadius);
+        break;
+      case DrawCommand::Kind::kSprite:
+        DrawSprite(c.rect, c.content, c.color, c.cornerRadius, c.preserveAspect);
+        break;
+      case DrawCommand::Kind::kText:
+        DrawText(c.rect, c.content, c.style);
+        break;
+      case DrawCommand::Kind::kPushClip:
+        PushClip(c.rect);
+        break;
+      case DrawCommand::Kind::kPopClip:
+        PopClip();
+        break;
+    }
+  }
+  EndFrame();
+  impl_->shown = std::move(frame);
+  impl_->shownPictures = impl_->resources.pictures.lastVersion();
+}
+
+bool Renderer::Shows(const DrawList& frame) const {
+  // A run-time picture drawn under a name it already had looks the same in the list.
+  return impl_->shown.has_value() &&
+         impl_->shownPictures == impl_->resources.pictures.lastVersion() && *impl_->shown == frame;
+}
+
+void Renderer::ForgetShownFrame() { impl_->shown.reset(); }
+
+bool Renderer::SpriteIsOpaque(std::string_view sprite) {
+  return !sprite.empty() && impl_->textures->Sprite(sprite).opaque;
 }
 
 std::expected<void, Error> Renderer::SavePng(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/draw_list.h"
 #include "platform/error.h"
 #include "platform/geometry.h"
 #include "platform/text_engine.h"
@@ -41,6 +42,15 @@ class Renderer {
   void PushClip(RectF r);  // nested clips intersect
   void PopClip();
   void EndFrame();  // presents in a window; off-screen keeps the frame
+  // A whole frame: BeginFrame, the commands in order, EndFrame. It is kept as the frame shown.
+  void Draw(DrawList frame);
+  // Whether `frame` is the one Draw drew last, so drawing it again would change no pixel.
+  bool Shows(const DrawList& frame) const;
+  // The window's pixels may be lost (exposed, resized): the next frame is drawn whatever it is.
+  void ForgetShownFrame();
+  // Whether the sprite's file has no pixel that lets anything behind it show (false without a
+  // file: its placeholder has soft corners).
+  bool SpriteIsOpaque(std::string_view sprite);
   // The last finished frame as a PNG.
   std::expected<void, Error> SavePng(const std::filesystem::path& file);
   // Mouse position in window pixels -> canvas units (letterbox aware).

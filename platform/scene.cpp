@@ -79,16 +79,54 @@ GameObject* Scene::Find(std::string_view path) const { return root_->Find(path);
 
 void Scene::Register(Component* component) {
   components_.push_back(component);
+  byClass_[std::type_index(typeid(*component))].push_back(component);
   if (component->hasStart_)
     pendingStarts_.push_back(component);
   else
     component->started_ = true;
   if (component->hasUpdate_) updaters_.push_back(component);
   if (component->hasFixedUpdate_) fixedUpdaters_.push_back(component);
+  if (component->hasLayout_) layouters_.push_back(component);
   if (awoken_) {
     component->awoken_ = true;
     component->Awake();
   }
+}
+
+namespace {
+
+// The objects from the root down to `object`, each with its index among its siblings.
+std::vector<int> TreePosition(const GameObject* object) {
+  std::vector<int> position;
+  for (const GameObject* o = object; o->parent() != nullptr; o = o->parent())
+    position.push_back(o->siblingIndex());
+  std::reverse(position.begin(), position.end());
+  return position;
+}
+
+// Whether `a` comes before `b` in tree order (depth first, parent first, children in order; on
+// one object, in the order the components were added).
+bool BeforeInTree(const Component* a, const Component* b) {
+  if (a->gameObject == b->gameObject) {
+    for (const auto& c : a->gameObject->components()) {
+      if (c.get() == a) return true;
+      if (c.get() == b) return false;
+    }
+    return false;
+  }
+  return TreePosition(a->gameObject) < TreePosition(b->gameObject);
+}
+
+}  // namespace
+
+Component* Scene::FirstInTree(bool (*is)(const Component*)) const {
+  Component* first = nullptr;
+  for (const auto& [type, list] : byClass_) {
+    if (list.empty() || !is(list.front())) continue;
+    for (Component* c : list)
+      if (first == nullptr || BeforeInTree(c, first)) first = c;
+  }
+  return first;
 }
 
 void Scene::AwakeAll() {
@@ -206,13 +244,18 @@ void Scene::EndOfFrame() {
     return false;
   });
   for (GameObject* object : doomed) {
-    std::vector<Component*> gone = object->GetComponentsInChildren<Component>(true);
-    for (Component* c : gone) {
+    for (Component* c : object->GetComponentsInChildren<Component>(true)) {
       c->destroyed_ = true;
       routines_.StopOwnedBy(c);
     }
-    for (auto* list : {&components_, &pendingStarts_, &updaters_, &fixedUpdaters_})
-      std::erase_if(*list, [](Component* c) { return c->destroyed_; });
+  }
+  if (!doomed.empty()) {
+    const auto gone = [](Component* c) { return c->destroyed_; };
+    for (auto* list : {&components_, &pendingStarts_, &updaters_, &fixedUpdaters_, &layouters_})
+      std::erase_if(*list, gone);
+    for (auto& [type, list] : byClass_) std::erase_if(list, gone);
+  }
+  for (GameObject* object : doomed) {
     if (GameObject* parent = object->parent_) {
       std::erase_if(parent->children_,
                     [object](const std::unique_ptr<GameObject>& c) { return c.get() == object; });
@@ -221,6 +264,7 @@ void Scene::EndOfFrame() {
   for (auto& hook : endOfFrameHooks_) hook();
   // After the hooks: the saved run is committed there first, and these keys mirror it.
   platform_.settings.Flush();
+  Log::Flush();
 }
 
 void Scene::Quit() {
@@ -228,4 +272,5 @@ void Scene::Quit() {
   quitRequested_ = true;
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationQuit();
   platform_.settings.Flush();
+  Log::Flush();
 }

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -48,10 +49,11 @@ class Scene {
   GameObject* Find(std::string_view path) const;
   GameObject* root() const { return root_.get(); }
   // First component of type T anywhere in the scene, inactive objects included (tree order).
+  // Found through the scene's register of components by class, not by walking the tree.
   template <class T>
   T* FindComponent() const {
-    auto all = root_->GetComponentsInChildren<T>(true);
-    return all.empty() ? nullptr : all.front();
+    return dynamic_cast<T*>(
+        FirstInTree([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
   }
 
   // Lifecycle.
@@ -80,11 +82,15 @@ class Scene {
   void AddEndOfFrameHook(std::function<void()> hook);
 
   RoutineScheduler& routines() { return routines_; }
+  // The components that lay out their objects (OnLayout), in creation order.
+  const std::vector<Component*>& layoutComponents() const { return layouters_; }
 
  private:
   friend class GameObject;
   friend class Component;
   void Register(Component* component);
+  // The first registered component in tree order of the classes for which `is` holds.
+  Component* FirstInTree(bool (*is)(const Component*)) const;
   void OnDeactivated(GameObject* object);
   void RunStarts();
   void ProcessInput();
@@ -96,10 +102,13 @@ class Scene {
   Platform& platform_;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> components_;  // creation order
+  // The same by their own class, each list in creation order.
+  std::unordered_map<std::type_index, std::vector<Component*>> byClass_;
   // The components with a Start still to run, an Update or a FixedUpdate, in creation order.
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> layouters_;
   bool awoken_ = false;
   bool quitRequested_ = false;
   // Bumped whenever an active flag or a destruction changes what is active (see GameObject).

@@ -38,6 +38,8 @@ Settings::Settings(const std::filesystem::path& dbFile, LocalTime now)
     return;
   }
   LoadAll();
+  upsert_ = std::make_unique<SqlStatement>(*db_, kUpsert);
+  remove_ = std::make_unique<SqlStatement>(*db_, kDelete);
 }
 
 Settings::~Settings() = default;
@@ -94,25 +96,22 @@ bool Settings::Flush() {
     Log::Error("settings were not stored: no space left on device");
     return false;
   }
-  SqlStatement upsert(*db_, kUpsert);
-  SqlStatement remove(*db_, kDelete);
-  bool ok = db_->Exec("BEGIN IMMEDIATE");
-  if (ok && clearAll_) ok = SqlStatement(*db_, kDeleteAll).Run();
-  for (const auto& [key, value] : pending_) {
-    if (!ok) break;
-    if (!value) {
-      ok = remove.BindText(key).Run();
-      continue;
+  const bool ok = db_->InOneCommit([this] {
+    if (clearAll_ && !SqlStatement(*db_, kDeleteAll).Run()) return false;
+    for (const auto& [key, value] : pending_) {
+      if (!value) {
+        if (!remove_->BindText(key).Run()) return false;
+        continue;
+      }
+      upsert_->BindText(key);
+      if (const int* i = std::get_if<int>(&*value)) upsert_->BindInt(*i);
+      if (const float* f = std::get_if<float>(&*value)) upsert_->BindReal(*f);
+      if (const std::string* s = std::get_if<std::string>(&*value)) upsert_->BindText(*s);
+      if (!upsert_->Run()) return false;
     }
-    upsert.BindText(key);
-    if (const int* i = std::get_if<int>(&*value)) upsert.BindInt(*i);
-    if (const float* f = std::get_if<float>(&*value)) upsert.BindReal(*f);
-    if (const std::string* s = std::get_if<std::string>(&*value)) upsert.BindText(*s);
-    ok = upsert.Run();
-  }
-  ok = ok && db_->Exec("COMMIT");
+    return true;
+  });
   if (!ok) {
-    (void)db_->Exec("ROLLBACK");
     Log::Errorf("settings were not stored: {}", db_->lastError());
     return false;
   }

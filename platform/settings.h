@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 
 class SqliteDb;
+class SqlStatement;
 
 // A key holds one value of one type; a Get of another type returns the default. Reads come from
 // an in-memory copy. Changes are kept in memory and written by Flush, all of a frame's changes in
@@ -58,4 +59,7 @@ class Settings {
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   bool clearAll_ = false;
   std::unique_ptr<SqliteDb> db_;
+  // Prepared once: a frame's flush only binds and steps them.
+  std::unique_ptr<SqlStatement> upsert_;
+  std::unique_ptr<SqlStatement> remove_;
 };

@@ -119,7 +119,8 @@ bool SqliteDb::OpenChecked(const fs::path& file, std::string_view schema, bool e
                             nullptr) == SQLITE_OK &&
             sqlite3_busy_timeout(db_, kBusyMilliseconds) == SQLITE_OK;
   if (ok && existed) ok = QuickCheckOk(db_) && SchemaMatches(db_, schema);
-  ok = ok && ::Exec(db_, pragmas) && ::Exec(db_, std::string(schema));
+  // The schema's tables are made in one commit: one sync on a first start, not one a table.
+  ok = ok && ::Exec(db_, pragmas) && ::Exec(db_, fmt::format("BEGIN; {}; COMMIT", schema));
   if (!ok) {
     why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     if (why == "not an error") why = "wrong tables";
@@ -133,6 +134,10 @@ bool SqliteDb::OpenChecked(const fs::path& file, std::string_view schema, bool e
 }
 
 void SqliteDb::Close() {
+  for (sqlite3_stmt** kept : {&begin_, &commit_, &rollback_}) {
+    sqlite3_finalize(*kept);
+    *kept = nullptr;
+  }
   sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -145,6 +150,26 @@ bool SqliteDb::Exec(std::string_view sql) {
   if (db_ == nullptr) return false;
   if (::Exec(db_, std::string(sql))) return true;
   Log::Errorf("statement failed: {}", sqlite3_errmsg(db_));
+  return false;
+}
+
+bool SqliteDb::RunKept(sqlite3_stmt*& kept, const char* sql) {
+  if (db_ == nullptr) return false;
+  if (kept == nullptr && sqlite3_prepare_v2(db_, sql, -1, &kept, nullptr) != SQLITE_OK) {
+    Log::Errorf("statement cannot be prepared: {}", sqlite3_errmsg(db_));
+    return false;
+  }
+  const int result = sqlite3_step(kept);
+  sqlite3_reset(kept);
+  if (result == SQLITE_DONE) return true;
+  Log::Errorf("statement failed: {}", sqlite3_errmsg(db_));
+  return false;
+}
+
+bool SqliteDb::InOneCommit(const std::function<bool()>& work) {
+  if (!RunKept(begin_, "BEGIN IMMEDIATE")) return false;
+  if (work() && RunKept(commit_, "COMMIT")) return true;
+  if (sqlite3_get_autocommit(db_) == 0) (void)RunKept(rollback_, "ROLLBACK");
   return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,9 @@ class SqliteDb {
   const std::optional<std::filesystem::path>& setAsideAs() const { return setAsideAs_; }
   // Runs statements that return no rows (a transaction's BEGIN and COMMIT, say).
   bool Exec(std::string_view sql);
+  // Runs `work`, whose writes then commit together (one write of the log, one sync at most), or
+  // none of them when it returns false or the commit fails. Returns whether they committed.
+  bool InOneCommit(const std::function<bool()>& work);
 
  private:
   friend class SqlStatement;
@@ -74,7 +78,14 @@ class SqliteDb {
                    std::string& why);
   void Close();
 
+  // Steps a statement that returns no row, prepared at its first use and kept.
+  bool RunKept(sqlite3_stmt*& kept, const char* sql);
+
   sqlite3* db_ = nullptr;
   Sync sync_;
+  // A commit's own statements, prepared once.
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
   std::optional<std::filesystem::path> setAsideAs_;
 };

@@ -41,6 +41,7 @@ struct TextStyle {
   bool richText = true;
   float lineSpacing = 1.0f;
   bool bold = false;
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // One piece of a line in one style, positioned from the line's left edge. Runs not coloured by

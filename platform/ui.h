@@ -13,6 +13,7 @@
 // A picture or a plain coloured panel. A sprite name with no file draws a named placeholder.
 class Image : public Cloneable<Image> {
  public:
+  Image() : Cloneable(UiRole::kImage) {}
   std::string sprite;  // empty: a plain panel of `color`
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
@@ -23,6 +24,7 @@ class Image : public Cloneable<Image> {
 // A text label.
 class Text : public Cloneable<Text> {
  public:
+  Text() : Cloneable(UiRole::kText) {}
   std::string text;
   std::string font;  // empty: the text engine's default face
   int fontSize = 24;
@@ -42,6 +44,7 @@ class Text : public Cloneable<Text> {
 // A tappable control. Invoke runs every click handler in order, as a tap does.
 class Button : public Cloneable<Button> {
  public:
+  Button() : Cloneable(UiRole::kButton) {}
   bool interactable = true;
   Event<> onClick;
   void Invoke() const { onClick.Invoke(); }
@@ -51,6 +54,7 @@ class Button : public Cloneable<Button> {
 // for Korean) goes to the focused field; Enter or a tap elsewhere ends the edit.
 class InputField : public Cloneable<InputField> {
  public:
+  InputField() : Cloneable(UiRole::kInputField) {}
   std::string text;
   std::string placeholder;
   int characterLimit = 0;  // in characters (UTF-8 code points); 0 = no limit
@@ -77,6 +81,7 @@ class InputField : public Cloneable<InputField> {
 // A horizontal slider with a value between minValue and maxValue.
 class Slider : public Cloneable<Slider> {
  public:
+  Slider() : Cloneable(UiRole::kSlider) {}
   float minValue = 0;
   float maxValue = 1;
   Event<float> onValueChanged;
@@ -96,6 +101,7 @@ class Slider : public Cloneable<Slider> {
 // A vertical scrollbar: value 1 is the top, 0 the bottom; size is the visible fraction.
 class Scrollbar : public Cloneable<Scrollbar> {
  public:
+  Scrollbar() : Cloneable(UiRole::kScrollbar) {}
   float size = 1;
   Event<float> onValueChanged;
   Color trackColor = Color::Rgb(0xe0e0e0);
@@ -115,6 +121,7 @@ class Scrollbar : public Cloneable<Scrollbar> {
 // horizontalNormalizedPosition: 0 shows its left edge, 1 its right edge.
 class ScrollRect : public Cloneable<ScrollRect> {
  public:
+  ScrollRect() : Cloneable(UiRole::kScrollRect) {}
   GameObject* content = nullptr;
   bool vertical = true;
   bool horizontal = false;

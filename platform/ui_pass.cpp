@@ -4,12 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
-namespace {
-// The frame of a child placed by `t` inside the parent frame `p`.
 WorldFrame ChildFrame(const WorldFrame& p, const RectTransform& t) {
   float ax0 = p.size.x * t.anchorMin.x, ax1 = p.size.x * t.anchorMax.x;
   float ay0 = p.size.y * t.anchorMin.y, ay1 = p.size.y * t.anchorMax.y;
@@ -26,7 +23,6 @@ WorldFrame ChildFrame(const WorldFrame& p, const RectTransform& t) {
   w.size = size;
   return w;
 }
-}  // namespace
 
 WorldFrame ComputeWorldFrame(const GameObject* object) {
   if (object == nullptr || object->parent() == nullptr) return {};
@@ -37,42 +33,44 @@ RectF ComputeWorldRect(const GameObject* object) { return ComputeWorldFrame(obje
 
 namespace {
 
-void LayoutTree(GameObject* object) {
-  if (!object->activeSelf()) return;
-  for (size_t i = 0; i < object->childCount(); ++i) LayoutTree(object->GetChild(i));
-  for (const auto& c : object->components())
-    if (c->enabled) c->OnLayout();
+int Depth(const GameObject* object) {
+  int depth = 0;
+  for (const GameObject* o = object->parent(); o != nullptr; o = o->parent()) ++depth;
+  return depth;
 }
 
-RectF Intersect(RectF a, RectF b) {
-  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-bool IsGraphicTarget(const Component* c) {
-  if (!c->enabled) return false;
-  if (auto* image = dynamic_cast<const Image*>(c)) return image->raycastTarget;
-  if (auto* text = dynamic_cast<const Text*>(c)) return text->raycastTarget;
-  return dynamic_cast<const InputField*>(c) || dynamic_cast<const Slider*>(c) ||
-         dynamic_cast<const Scrollbar*>(c);
-}
-
-void HitTree(GameObject* object, const WorldFrame& frame, RectF clip, Vec2 p, GameObject*& hit) {
-  if (!object->activeSelf() || object->destroyed()) return;
-  RectF rect = frame.rect();
-  bool inside = rect.Contains(p) && clip.Contains(p);
-  for (const auto& c : object->components()) {
-    if (inside && IsGraphicTarget(c.get())) hit = object;
+bool IsGraphicTarget(const Component& c) {
+  if (!c.enabled) return false;
+  switch (c.uiRole()) {
+    case UiRole::kImage:
+      return static_cast<const Image&>(c).raycastTarget;
+    case UiRole::kText:
+      return static_cast<const Text&>(c).raycastTarget;
+    case UiRole::kInputField:
+    case UiRole::kSlider:
+    case UiRole::kScrollbar:
+      return true;
+    default:
+      return false;
   }
-  RectF childClip = clip;
-  for (const auto& c : object->components())
-    if (auto* s = dynamic_cast<ScrollRect*>(c.get()); s && s->enabled)
-      childClip = Intersect(clip, rect);
-  for (size_t i = 0; i < object->childCount(); ++i) {
+}
+
+// The topmost raycast target under p in the subtree: later children are on top of earlier ones
+// and every child on top of its parent, so the search goes from the last child back and stops at
+// the first target it finds.
+GameObject* HitTree(GameObject* object, const WorldFrame& frame, RectF clip, Vec2 p) {
+  if (!object->activeSelf() || object->destroyed()) return nullptr;
+  const RectF rect = frame.rect();
+  const RectF childClip = ClipsChildren(*object) ? clip.Intersection(rect) : clip;
+  for (size_t i = object->childCount(); i-- > 0;) {
     GameObject* child = object->GetChild(i);
-    HitTree(child, ChildFrame(frame, child->transform), childClip, p, hit);
+    if (GameObject* hit = HitTree(child, ChildFrame(frame, child->transform), childClip, p))
+      return hit;
   }
+  if (!rect.Contains(p) || !clip.Contains(p)) return nullptr;
+  for (const auto& c : object->components())
+    if (IsGraphicTarget(*c)) return object;
+  return nullptr;
 }
 
 template <class T>
@@ -184,12 +182,25 @@ void RouteTyping(const InputQueue& input, PointerState& state) {
 
 }  // namespace
 
-void LayoutPass(Scene& scene) { LayoutTree(scene.root()); }
+bool ClipsChildren(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (c->uiRole() == UiRole::kScrollRect && c->enabled) return true;
+  return false;
+}
+
+// Innermost first: the deeper a layout's object, the earlier, so every object is laid out before
+// the ones it sits in; at one depth, in creation order.
+void LayoutPass(Scene& scene) {
+  std::vector<std::pair<int, Component*>> active;
+  for (Component* c : scene.layoutComponents())
+    if (c->isActiveAndEnabled()) active.emplace_back(-Depth(c->gameObject), c);
+  std::stable_sort(active.begin(), active.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, c] : active) c->OnLayout();
+}
 
 GameObject* HitTest(Scene& scene, Vec2 p) {
-  GameObject* hit = nullptr;
-  HitTree(scene.root(), WorldFrame{}, {-1e9f, -1e9f, 2e9f, 2e9f}, p, hit);
-  return hit;
+  return HitTree(scene.root(), WorldFrame{}, {-1e9f, -1e9f, 2e9f, 2e9f}, p);
 }
 
 void RouteInput(Scene& scene, const InputQueue& input, PointerState& state) {
@@ -215,102 +226,4 @@ void RouteInput(Scene& scene, const InputQueue& input, PointerState& state) {
     }
   }
   RouteTyping(input, state);
-}
-
-namespace {
-
-Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
-
-void DrawSlider(Renderer& r, RectF rect, const Slider& s, float alpha) {
-  float range = s.maxValue - s.minValue;
-  float f = range != 0 ? (s.value() - s.minValue) / range : 0;
-  RectF track{rect.x, rect.y + rect.h / 2 - 6, rect.w, 12};
-  r.FillRect(track, Faded(s.trackColor, alpha), 6);
-  r.FillRect({track.x, track.y, track.w * f, track.h}, Faded(s.fillColor, alpha), 6);
-  float knob = std::min(rect.h, 44.0f);
-  RectF handle{rect.x + rect.w * f - knob / 2, rect.y + rect.h / 2 - knob / 2, knob, knob};
-  r.FillRect(handle, Faded(s.fillColor, alpha), knob / 2);
-  r.FillRect({handle.x + 4, handle.y + 4, knob - 8, knob - 8}, Faded(s.handleColor, alpha),
-             knob / 2 - 4);
-}
-
-void DrawScrollbar(Renderer& r, RectF rect, const Scrollbar& s, float alpha) {
-  r.FillRect(rect, Faded(s.trackColor, alpha), rect.w / 2);
-  float h = std::max(rect.h * std::clamp(s.size, 0.0f, 1.0f), rect.w);
-  float y = rect.y + (rect.h - h) * (1 - s.value());
-  r.FillRect({rect.x, y, rect.w, h}, Faded(s.handleColor, alpha), rect.w / 2);
-}
-
-void DrawField(Renderer& r, RectF rect, const InputField& f, float alpha) {
-  constexpr float kPadding = 18;
-  RectF inner{rect.x + kPadding, rect.y, rect.w - 2 * kPadding, rect.h};
-  TextStyle style;
-  style.size = f.fontSize;
-  style.alignment = TextAnchor::MiddleLeft;
-  style.wrap = false;
-  style.richText = false;
-  std::string shown = f.text + f.composition;
-  if (f.password) {
-    // One dot per character, never the typed text.
-    const auto characters = std::ranges::count_if(
-        shown, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    shown.clear();
-    for (long i = 0; i < characters; ++i) shown += "\u2022";
-  }
-  if (shown.empty() && !f.isFocused()) {
-    style.color = Faded(f.textColor, alpha * 0.45f);
-    r.DrawText(inner, f.placeholder, style);
-    return;
-  }
-  style.color = Faded(f.textColor, alpha);
-  if (f.isFocused()) shown += "|";
-  r.DrawText(inner, shown, style);
-}
-
-void DrawTree(GameObject* object, const WorldFrame& frame, Renderer& r, float alpha) {
-  if (!object->activeSelf() || object->destroyed()) return;
-  RectF rect = frame.rect();
-  bool clips = false;
-  for (const auto& c : object->components()) {
-    if (auto* b = dynamic_cast<Button*>(c.get()); b && b->enabled && !b->interactable)
-      alpha *= 0.5f;
-    if (auto* s = dynamic_cast<ScrollRect*>(c.get()); s && s->enabled) clips = true;
-  }
-  for (const auto& c : object->components()) {
-    if (!c->enabled) continue;
-    Component* comp = c.get();
-    if (auto* image = dynamic_cast<Image*>(comp)) {
-      if (image->sprite.empty())
-        r.FillRect(rect, Faded(image->color, alpha), image->cornerRadius);
-      else
-        r.DrawSprite(rect, image->sprite, Faded(image->color, alpha), image->cornerRadius,
-                     image->preserveAspect);
-    } else if (auto* text = dynamic_cast<Text*>(comp)) {
-      if (text->text.empty()) continue;
-      TextStyle style = text->style();
-      style.color = Faded(style.color, alpha);
-      r.DrawText(rect, text->text, style);
-    } else if (auto* field = dynamic_cast<InputField*>(comp)) {
-      DrawField(r, rect, *field, alpha);
-    } else if (auto* slider = dynamic_cast<Slider*>(comp)) {
-      DrawSlider(r, rect, *slider, alpha);
-    } else if (auto* bar = dynamic_cast<Scrollbar*>(comp)) {
-      DrawScrollbar(r, rect, *bar, alpha);
-    }
-  }
-  if (clips) r.PushClip(rect);
-  for (size_t i = 0; i < object->childCount(); ++i) {
-    GameObject* child = object->GetChild(i);
-    DrawTree(child, ChildFrame(frame, child->transform), r, alpha);
-  }
-  if (clips) r.PopClip();
-}
-
-}  // namespace
-
-void RenderScene(Scene& scene, Renderer& renderer) {
-  LayoutPass(scene);
-  renderer.BeginFrame(Color::Rgb(0x2b1d27));
-  DrawTree(scene.root(), WorldFrame{}, renderer, 1.0f);
-  renderer.EndFrame();
 }

@@ -230,7 +230,20 @@ BackendReply LocalBackend::LoginWithTheBackendToken() {
                       "SELECT tokens.gamer_id FROM client JOIN tokens ON tokens.token = "
                       "client.value WHERE client.key = 'stored_token'");
   if (!stored.Next()) return Reply("401", "BadUnauthorizedException", "bad refreshToken");
-  return LoginAs(stored.Int(0), false);
+  const int64_t gamer = stored.Int(0);
+  return InOneCommit([&] { return LoginAs(gamer, false); });
+}
+
+// A login's writes (the account of a first login, the new token) commit together, with one sync.
+BackendReply LocalBackend::InOneCommit(const std::function<BackendReply()>& login) {
+  BackendReply reply;
+  const bool committed = db_->InOneCommit([&] {
+    reply = login();
+    return reply.success;
+  });
+  if (committed || !reply.success) return reply;
+  gamer_.reset();
+  return Reply("500", "ServerError", db_->lastError());
 }
 
 BackendReply LocalBackend::AuthorizeFederation(std::string_view federationToken,
@@ -240,13 +253,15 @@ BackendReply LocalBackend::AuthorizeFederation(std::string_view federationToken,
     return Reply("400", "BadParameterException", "bad federationToken, empty");
   }
   const std::string key = local_backend::FederationKey(type, federationToken);
-  const bool created = !FindAccount(key).has_value();
-  if (created) {
-    if (auto failed = CreateAccount(key, etc)) return *failed;
-  }
-  std::optional<int64_t> gamer = FindAccount(key);
-  if (!gamer) return Reply("500", "ServerError", "account not created");
-  return LoginAs(*gamer, created);
+  return InOneCommit([&] {
+    const bool created = !FindAccount(key).has_value();
+    if (created) {
+      if (auto failed = CreateAccount(key, etc)) return *failed;
+    }
+    std::optional<int64_t> gamer = FindAccount(key);
+    if (!gamer) return Reply("500", "ServerError", "account not created");
+    return LoginAs(*gamer, created);
+  });
 }
 
 std::optional<BackendReply> LocalBackend::CreateAccount(std::string_view federationKey,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,7 @@ class LocalBackend : public BackendClient {
   std::optional<BackendReply> PublicTableRefusal(std::string_view table) const;
   const BackendTable* FindTable(std::string_view table) const;
   BackendReply LoginAs(int64_t gamerId, bool created);
+  BackendReply InOneCommit(const std::function<BackendReply()>& login);
   std::optional<int64_t> FindAccount(std::string_view federationKey) const;
   std::optional<BackendReply> CreateAccount(std::string_view federationKey, std::string_view etc);
   std::optional<int64_t> FindCustomAccount(std::string_view id) const;

@@ -45,7 +45,11 @@ LocalGamesService::LocalGamesService(std::filesystem::path dataFolder, ServicePo
                                      const Clock& clock,
                                      std::vector<AchievementDefinition> achievements)
     : post_(std::move(post)), clock_(clock), achievements_(std::move(achievements)) {
-  db_ = std::make_unique<SqliteDb>(dataFolder / kDbFile, kSchema, clock_.Now());
+  // Achievements are reported while the game plays: their commits keep against a killed process
+  // without a sync on the main thread, as a real service's client leaves its reports to the
+  // network. Sign-in keeps its identity the same way.
+  db_ = std::make_unique<SqliteDb>(dataFolder / kDbFile, kSchema, clock_.Now(),
+                                   SqliteDb::Sync::kNormal);
   if (auto text = Files::ReadAll(dataFolder / kStandInFile)) {
     nlohmann::json controls = nlohmann::json::parse(*text, nullptr, false);
     signInFails_ =
@@ -68,6 +72,7 @@ std::string LocalGamesService::Value(std::string_view key) const {
 }
 
 void LocalGamesService::SetValue(std::string_view key, std::string_view value) {
+  if (key == kSignedIn) signedIn_.reset();
   SqlStatement(*db_,
                "INSERT INTO player (key, value) VALUES (?1, ?2) "
                "ON CONFLICT(key) DO UPDATE SET value = excluded.value")
@@ -80,13 +85,21 @@ void LocalGamesService::Answer(std::function<void(bool)> onResult, bool result) 
   if (onResult) post_([onResult = std::move(onResult), result] { onResult(result); });
 }
 
-bool LocalGamesService::IsAuthenticated() const { return Value(kSignedIn) == "1"; }
+bool LocalGamesService::IsAuthenticated() const {
+  // Asked before every report; only this service changes it.
+  if (!signedIn_) signedIn_ = Value(kSignedIn) == "1";
+  return *signedIn_;
+}
 
 void LocalGamesService::Authenticate(std::function<void(bool)> onResult) {
   const bool ok = config_.has_value() && db_->ok() && !signInFails_;
   if (ok) {
-    if (Value(kPlayerId).empty()) SetValue(kPlayerId, NewPlayerId());
-    SetValue(kSignedIn, "1");
+    // A first sign-in makes the identity and signs in with one commit.
+    db_->InOneCommit([this] {
+      if (Value(kPlayerId).empty()) SetValue(kPlayerId, NewPlayerId());
+      if (Value(kSignedIn) != "1") SetValue(kSignedIn, "1");
+      return true;
+    });
   }
   if (debugLog_) Log::Infof("games service: sign-in {}", ok ? "succeeded" : "failed");
   Answer(std::move(onResult), ok);

@@ -66,4 +66,5 @@ class LocalGamesService : public GamesService {
   bool active_ = false;
   bool debugLog_ = true;
   bool signInFails_ = false;
+  mutable std::optional<bool> signedIn_;  // as stored, once read
 };

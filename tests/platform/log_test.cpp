@@ -40,9 +40,21 @@ TEST(LogTest, InitAgainMovesTheFileToTheNewFolder) {
   Log::Info("in the first folder");
   Log::Init(second.path(), Log::Echo::kNone);
   Log::Info("in the second folder");
+  Log::Flush();
   EXPECT_EQ(Files::ReadAll(first.path() / "debug.log")->find("in the second folder"),
             std::string::npos);
   EXPECT_NE(Files::ReadAll(second.path() / "debug.log")->find("in the second folder"),
+            std::string::npos);
+  Log::Init(std::nullopt, Log::Echo::kNone);
+}
+
+// Info lines are written out when the frame ends, not one by one.
+TEST(LogTest, AnInfoLineIsInDebugLogOnceItsFrameHasEnded) {
+  TestScene t;
+  Log::Init(t.folder.path(), Log::Echo::kNone);
+  Log::Info("during the frame");
+  t.Frames(1);
+  EXPECT_NE(Files::ReadAll(t.folder.path() / "debug.log")->find("during the frame"),
             std::string::npos);
   Log::Init(std::nullopt, Log::Echo::kNone);
 }

@@ -156,6 +156,28 @@ TEST_F(RendererTest, SvgSpriteIsDrawnAtItsOwnSize) {
   EXPECT_EQ(p.CountOther({10, 10, 280, 80}, 0x00ff00), 0);
 }
 
+// Pictures are scaled once to each size they are drawn at and kept: every size, and rounded
+// corners at the picture's own size, still look as drawn.
+TEST_F(RendererTest, ASpriteAtSeveralSizesAndWithRoundedCornersIsDrawnAsAsked) {
+  PutSprite("card_red", 200, 200, 0xff0000);
+  for (int frame = 0; frame < 2; ++frame) {  // the second frame from the kept copies
+    renderer->BeginFrame(kCream);
+    renderer->DrawSprite({0, 0, 200, 200}, "card_red", {1, 1, 1, 1}, 40);
+    renderer->DrawSprite({300, 0, 300, 150}, "card_red", {1, 1, 1, 1});
+    renderer->DrawSprite({300, 200, 100, 100}, "card_red", {1, 1, 1, 1});
+    renderer->EndFrame();
+    Picture p = Save("sizes.png");
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.At(2, 2), cream) << frame;
+    EXPECT_EQ(p.At(197, 197), cream) << frame;
+    EXPECT_EQ(p.CountOther({40, 0, 120, 200}, 0xff0000), 0) << frame;
+    EXPECT_EQ(p.CountOther({300, 0, 300, 150}, 0xff0000), 0) << frame;
+    EXPECT_EQ(p.CountOther({300, 150, 300, 50}, cream), 0) << frame;
+    EXPECT_EQ(p.CountOther({300, 200, 100, 100}, 0xff0000), 0) << frame;
+    EXPECT_EQ(p.CountOther({400, 200, 200, 100}, cream), 0) << frame;
+  }
+}
+
 TEST_F(RendererTest, RoundedCornersClipsAndNesting) {
   renderer->BeginFrame(kCream);
   renderer->FillRect({100, 100, 200, 200}, Color::Rgb(0x000000), 40);

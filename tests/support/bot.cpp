@@ -585,11 +585,13 @@ RunResult Bot::Play(int maxActions) {
   return result_;
 }
 
-std::vector<RunResult> PlayRuns(int runs, uint64_t seed, const Policy& policy) {
+std::vector<RunResult> PlayRuns(int runs, uint64_t seed, const Policy& policy,
+                                const std::filesystem::path& scratchFolder) {
   std::vector<RunResult> results;
   for (int i = 0; i < runs; ++i) {
     DriverOptions options;
     options.seed = seed + static_cast<uint64_t>(i);
+    options.scratchFolder = scratchFolder;
     GameDriver driver(options);
     Bot bot(driver, policy);
     RunResult run = bot.Play();

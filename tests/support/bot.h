@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -147,8 +148,10 @@ class Bot {
   int lastRecords_ = -1;  // unknown until first seen
 };
 
-// Plays `runs` runs, each in a fresh data folder with seed `seed + i`.
-std::vector<RunResult> PlayRuns(int runs, uint64_t seed, const Policy& policy);
+// Plays `runs` runs, each in a fresh data folder (made inside `scratchFolder`, else the system's
+// temporary folder) with seed `seed + i`.
+std::vector<RunResult> PlayRuns(int runs, uint64_t seed, const Policy& policy,
+                                const std::filesystem::path& scratchFolder = {});
 // One line per run: seed, weeks, ending, status values and money.
 std::string FormatRun(const RunResult& run);
 std::string FormatSummary(const std::vector<RunResult>& runs);

@@ -15,7 +15,7 @@ LocalTime DefaultDriverClock() {
 
 GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
   if (options_.dataFolder.empty()) {
-    ownFolder_.emplace();
+    ownFolder_.emplace(options_.scratchFolder);
     dataFolder_ = ownFolder_->path();
   } else {
     dataFolder_ = options_.dataFolder;

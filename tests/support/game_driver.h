@@ -18,6 +18,8 @@ struct DriverOptions {
   std::optional<LocalTime> clock;
   // Reuse a data folder (kept afterwards); empty: a fresh temporary folder, removed afterwards.
   std::filesystem::path dataFolder;
+  // Where that fresh folder is made; empty: the system's temporary folder.
+  std::filesystem::path scratchFolder;
   // Files written into the data folder before the game starts (name -> content).
   std::vector<std::pair<std::string, std::string>> files;
   // What the debug log echoes to stderr (the game binary: warnings and errors).

@@ -11,8 +11,9 @@
 #include "platform/log.h"
 #include "ui/fonts.h"
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "petaldays-XXXXXX").string();
+TempFolder::TempFolder(const std::filesystem::path& parent) {
+  const std::filesystem::path in = parent.empty() ? std::filesystem::temp_directory_path() : parent;
+  std::string pattern = (in / "petaldays-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }

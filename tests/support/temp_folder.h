@@ -7,7 +7,8 @@
 
 class TempFolder {
  public:
-  TempFolder();
+  // Inside the system's temporary folder, or inside `parent` when one is given.
+  explicit TempFolder(const std::filesystem::path& parent = {});
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
