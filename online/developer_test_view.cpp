@@ -36,13 +36,13 @@ struct Handler {
   std::function<void()> run;
 };
 
-struct FieldSpec {
+struct FieldRow {
   const char* name;
   const char* placeholder;
   bool password;
 };
 
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"Id", "아이디", false},
     {"Password", "비밀번호", true},
     {"Reason", "탈퇴 사유", false},
@@ -114,13 +114,13 @@ std::vector<Handler> Handlers(Scene& scene) {
   };
 }
 
-InputField* Field(Scene& scene, GameObject* parent, const FieldSpec& spec, int index) {
+InputField* Field(Scene& scene, GameObject* parent, const FieldRow& row, int index) {
   const float x = index % 2 == 0 ? 0 : 0.51f;
   const float y = 0.25f * static_cast<float>(index / 2);
-  Image* face = Panel(scene, parent, spec.name, Area(x, y, x + 0.49f, y + 0.22f), kWhite, 16);
+  Image* face = Panel(scene, parent, row.name, Area(x, y, x + 0.49f, y + 0.22f), kWhite, 16);
   auto* field = face->gameObject->AddComponent<InputField>();
-  field->placeholder = spec.placeholder;
-  field->password = spec.password;
+  field->placeholder = row.placeholder;
+  field->password = row.password;
   field->fontSize = kSmallSize;
   return field;
 }
@@ -150,7 +150,7 @@ GameObject* BuildDeveloperTestView(Scene& scene, GameObject* canvas) {
   Label(scene, panel, "Title", Area(0, 0.01f, 1, 0.05f), kTitle, kTitleSize)->bold = true;
   GameObject* fields = Node(scene, window, "Fields", Area(0.07f, 0.08f, 0.93f, 0.28f));
   int index = 0;
-  for (const FieldSpec& spec : kFields) Field(scene, fields, spec, index++);
+  for (const FieldRow& row : kFields) Field(scene, fields, row, index++);
   LinkFields(scene, fields);
 
   GameObject* content = ScrollingList(scene, panel, Area(0.05f, 0.29f, 0.95f, 0.9f), kRowSpacing);
