@@ -12,6 +12,7 @@
 // below 0: -Income premium currency granted; above 0: that much money; 0: a special item.
 struct CashItem {
   const char* Code;
+  const char* Picture;  // the row's sprite
   const char* Name;
   const char* ItemExplain;
   int Price;

@@ -115,7 +115,7 @@ void CashShopManager::InitCashShopItem() {
 
 void CashShopManager::ShowRow(RowBox& box, const CashItem& item) {
   box.image->gameObject->name = item.Code;
-  box.image->sprite = item.Code;
+  box.image->sprite = item.Picture;
   box.name->text = item.Name;
   box.explain->text = item.ItemExplain;
   box.price->text = cash_items::PriceText(item.Price);

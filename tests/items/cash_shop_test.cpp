@@ -8,9 +8,11 @@
 
 #include <fmt/format.h>
 
+#include <build_settings.h>
 #include "items/cash_shop_manager.h"
 #include "online/back_end_game_info_test.h"
 #include "online/online_services.h"
+#include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "schedule/resume_manager.h"
@@ -256,8 +258,14 @@ TEST(CashShop, RowsShowTheirNamesAndPricesAsFormatted) {
     EXPECT_EQ(d.Get<Image>(row + "/BuyButton/CashIcon")->enabled, c.cashIcon);
   }
   EXPECT_FALSE(d.IsActive(RowPath(1, 4))) << "tab 1 has four rows";
+  // Every row shows a packaged picture, never the placeholder.
+  const Resources packaged{build_settings::kResourcesDir};
   for (int tab = 0; tab < 3; ++tab) {
     OpenAt(d, tab);
+    for (const CashShopManager::RowBox& row : CashShop(d).rowsByCashShop[tab]) {
+      if (!row.box->activeInHierarchy()) continue;
+      EXPECT_TRUE(packaged.SpritePath(row.image->sprite)) << row.image->sprite;
+    }
     EXPECT_TRUE(d.Screenshot(Shot(fmt::format("cash_shop_tab{}", tab).c_str())));
   }
 }
