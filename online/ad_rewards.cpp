@@ -8,18 +8,12 @@
 #include "schedule/resume_manager.h"
 #include "schedule/schedule_doing_manager.h"
 #include "state/data_controller.h"
+#include "state/money_gift.h"
 #include "story/phone_manager.h"
 
 namespace ad_rewards {
 
 namespace {
-
-struct MoneyBand {
-  int lastDraw;
-  int money;
-};
-constexpr MoneyBand kMoneyBands[] = {{49, 100000}, {89, 150000}, {99, 200000}};
-constexpr int kDraws = 100;
 
 // The premium currency as one checked change of the cloud row: refused until the row has
 // loaded, and nothing changes when the service does not take it.
@@ -30,13 +24,6 @@ bool PayCash(DataController& data) {
 }
 
 }  // namespace
-
-int RandomMoney(int draw) {
-  for (const MoneyBand& band : kMoneyBands) {
-    if (draw <= band.lastDraw) return band.money;
-  }
-  return kMoneyBands[std::size(kMoneyBands) - 1].money;
-}
 
 const char* Pay(std::string_view name, std::span<const NamedReward> table,
                 const AdRewardTargets& to) {
@@ -54,7 +41,7 @@ const char* Pay(std::string_view name, std::span<const NamedReward> table,
       return "플로르 10";
     case Reward::kRandomMoney:
       if (to.dataC == nullptr || to.random == nullptr) return "";
-      to.dataC->AddMoney(RandomMoney(to.random->Range(0, kDraws)));
+      to.dataC->AddMoney(money_gift::ForDraw(to.random->Range(0, money_gift::kDraws)));
       return "골드";
     case Reward::kSnsRefresh:
       if (to.phoneM == nullptr) return "";

@@ -39,9 +39,6 @@ struct NamedReward {
   Reward reward;
 };
 
-// The money gift for a draw of 0 to 99: up to 49 100000, 50 to 89 150000, from 90 200000.
-int RandomMoney(int draw);
-
 }  // namespace ad_rewards
 
 // Whom the rewards are paid to; set by the ad manager that pays.

@@ -1,8 +1,6 @@
 // PhoneManager: calls. One at a time, in one window: an outgoing call connects for two seconds
 // and plays its lines tap by tap until its end or a hang-up; an incoming call rings, and is
 // answered (its lines tap by tap) or declined. The back key hangs up or declines the call shown.
-#include <array>
-
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/ui.h"
@@ -10,6 +8,7 @@
 #include "shell/sound_manager.h"
 #include "state/data_controller.h"
 #include "state/heroine_name.h"
+#include "state/money_gift.h"
 #include "story/phone_manager.h"
 #include "ui/ui_helpers.h"
 
@@ -21,20 +20,6 @@ constexpr const char* kRinging = "수신중...";
 constexpr double kConnectingSeconds = 2;
 constexpr int kDispatchAffection = 20;
 constexpr int kReceiveAffection = 10;
-
-// The money the parents send: below `below` of a draw 0 to 99, the amount.
-struct MoneyBand {
-  int below;
-  int amount;
-};
-constexpr std::array<MoneyBand, 3> kParentsMoney{{{50, 100000}, {90, 150000}, {100, 200000}}};
-
-int ParentsMoney(int r) {
-  for (const MoneyBand& band : kParentsMoney) {
-    if (r < band.below) return band.amount;
-  }
-  return kParentsMoney.back().amount;
-}
 
 }  // namespace
 
@@ -77,7 +62,7 @@ void PhoneManager::InitProcessingCallState(int c) {
         any ? &(*callMotherDialougeList)[static_cast<size_t>(
                   random().Range(0, static_cast<int>(callMotherDialougeList->size())))]
             : nullptr;
-    dataC->AddMoney(ParentsMoney(random().Range(0, 100)));
+    dataC->AddMoney(money_gift::ForDraw(random().Range(0, money_gift::kDraws)));
   } else {
     currentDispatchCallDialouge = DispatchCall(c);
     SetCallCount(c, dataC->GetEvent(c));
