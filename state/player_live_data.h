@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,11 +88,16 @@ class PlayerLiveData : public Component {
  private:
   void EndOfFrame();
   void Load();
-  void Derive(const pugi::xml_node root);
+  // Derives the sections of `root` that differ from those of `derived`, the record derived last
+  // (none at start-up: every section is derived then).
+  void Derive(pugi::xml_node root, pugi::xml_node derived);
 
   std::vector<Section> sections_;
   pugi::xml_document lastRecord_;  // as read at start or as last committed
   std::array<std::filesystem::path, 2> paths_;
+  // The two copies as written, each kept open from its first commit on (after Load has read or
+  // set aside what was there).
+  std::array<std::unique_ptr<Files::InPlaceFile>, 2> copies_;
   size_t nextCopy_ = 0;  // the copy the next commit writes: not the one holding the record
   uint64_t sequence_ = 0;
   bool running_ = false;
