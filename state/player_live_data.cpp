@@ -2,6 +2,8 @@
 // owner, and the derived stores brought in line after each commit and at start-up.
 #include "state/player_live_data.h"
 
+#include <cstring>
+
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -34,7 +36,7 @@ void PlayerLiveData::Awake() {
 }
 
 void PlayerLiveData::Start() {
-  if (HasRecord()) Derive(lastRecord_.document_element());
+  if (HasRecord()) Derive(lastRecord_.document_element(), pugi::xml_node());
 }
 
 void PlayerLiveData::OnApplicationQuit() { EndOfFrame(); }
@@ -126,7 +128,9 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
   run.append_attribute(kDrawsAttribute).set_value(random.draws);
   for (const Section& section : sections_) section.save(root.append_child(section.name.c_str()));
   auto text = SaveDocument::CipheredText(kSaveFile.rootName, SaveDocument::InnerXml(record));
-  auto written = text ? Files::OverwriteInPlace(paths_[nextCopy_], *text, durability)
+  std::unique_ptr<Files::InPlaceFile>& copy = copies_[nextCopy_];
+  if (!copy) copy = std::make_unique<Files::InPlaceFile>(paths_[nextCopy_]);
+  auto written = text ? copy->Overwrite(*text, durability)
                       : std::expected<void, Error>(std::unexpect, text.error());
   if (!written) {
     if (!failed_) Log::Errorf("{} not written: {}", kSaveFile.fileName, written.error().message);
@@ -137,17 +141,45 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
   committedInSession_ = true;
   nextCopy_ = 1 - nextCopy_;
   ++sequence_;
-  lastRecord_.reset(record);
+  const pugi::xml_document derived = std::move(lastRecord_);
+  lastRecord_ = std::move(record);
   dirty_ = false;
-  Derive(lastRecord_.document_element());
+  Derive(lastRecord_.document_element(), derived.document_element());
   return {};
 }
 
-void PlayerLiveData::Derive(const pugi::xml_node root) {
+namespace {
+// Whether two trees hold the same names, attributes and texts in the same order.
+bool Same(pugi::xml_node a, pugi::xml_node b) {
+  if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 ||
+      std::strcmp(a.value(), b.value()) != 0) {
+    return false;
+  }
+  pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
+  for (; x && y; x = x.next_attribute(), y = y.next_attribute()) {
+    if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) {
+      return false;
+    }
+  }
+  if (x || y) return false;
+  pugi::xml_node c = a.first_child(), d = b.first_child();
+  for (; c && d; c = c.next_sibling(), d = d.next_sibling()) {
+    if (!Same(c, d)) return false;
+  }
+  return !c && !d;
+}
+}  // namespace
+
+// Only derive steps write the derived stores, so a section that is the same as the one derived
+// last has nothing to bring in line: most steps change two or three sections of the record.
+void PlayerLiveData::Derive(const pugi::xml_node root, const pugi::xml_node derived) {
   for (const Section& section : sections_) {
     if (!section.derive) continue;
     pugi::xml_node node = root.child(section.name.c_str());
-    if (node) section.derive(node);
+    if (!node) continue;
+    pugi::xml_node before = derived.child(section.name.c_str());
+    if (before && Same(node, before)) continue;
+    section.derive(node);
   }
 }
 
