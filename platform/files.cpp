@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -120,32 +121,54 @@ std::expected<void, Error> WriteAtomic(const fs::path& p, std::string_view conte
 
 std::expected<void, Error> OverwriteInPlace(const fs::path& p, std::string_view content,
                                             Durability durability) {
-  if (!FaultPoints::Reach(p.filename().string())) {
-    return Fail(fmt::format("cannot write {}: no space left on device", Name(p)));
-  }
-  const bool existed = Exists(p);
-  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return Fail(fmt::format("cannot open {}: {}", Name(p), Reason()));
+  return InPlaceFile(p).Overwrite(content, durability);
+}
+
+InPlaceFile::~InPlaceFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::expected<void, Error> InPlaceFile::Open() {
+  const bool existed = Exists(path_);
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd_ < 0) return Fail(fmt::format("cannot open {}: {}", Name(path_), Reason()));
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0;
-  // Padding rather than truncating: freeing the tail's blocks costs more than writing spaces.
-  std::string padded(content);
-  if (ok && info.st_size > static_cast<off_t>(padded.size())) {
-    padded.resize(static_cast<size_t>(info.st_size), ' ');
+  if (::fstat(fd_, &info) != 0) {
+    std::string reason = Reason();
+    ::close(fd_);
+    fd_ = -1;
+    return Fail(fmt::format("cannot write {}: {}", Name(path_), reason));
   }
-  for (size_t done = 0; ok && done < padded.size();) {
+  size_ = static_cast<size_t>(info.st_size);
+  folderSynced_ = existed;
+  return {};
+}
+
+std::expected<void, Error> InPlaceFile::Overwrite(std::string_view content, Durability durability) {
+  if (!FaultPoints::Reach(path_.filename().string())) {
+    return Fail(fmt::format("cannot write {}: no space left on device", Name(path_)));
+  }
+  if (fd_ < 0) {
+    if (auto opened = Open(); !opened) return opened;
+  }
+  // Padding rather than truncating: freeing the tail's blocks costs more than writing spaces.
+  padded_.assign(content);
+  if (size_ > padded_.size()) padded_.resize(size_, ' ');
+  bool ok = true;
+  for (size_t done = 0; ok && done < padded_.size();) {
     ssize_t written =
-        ::pwrite(fd, padded.data() + done, padded.size() - done, static_cast<off_t>(done));
+        ::pwrite(fd_, padded_.data() + done, padded_.size() - done, static_cast<off_t>(done));
     if (written < 0 && errno == EINTR) continue;
     ok = written > 0;
     if (ok) done += static_cast<size_t>(written);
+    size_ = std::max(size_, done);
   }
-  if (ok && durability == Durability::kPowerLoss) ok = ::fdatasync(fd) == 0;
-  std::string reason = ok ? "" : Reason();
-  ::close(fd);
-  if (!ok) return Fail(fmt::format("cannot write {}: {}", Name(p), reason));
-  if (!existed && durability == Durability::kPowerLoss) return SyncFolder(Folder(p));
-  return {};
+  if (ok && durability == Durability::kPowerLoss) ok = ::fdatasync(fd_) == 0;
+  if (!ok) return Fail(fmt::format("cannot write {}: {}", Name(path_), Reason()));
+  if (folderSynced_ || durability != Durability::kPowerLoss) return {};
+  auto synced = SyncFolder(Folder(path_));
+  folderSynced_ = synced.has_value();
+  return synced;
 }
 
 std::expected<fs::path, Error> MoveAside(const fs::path& p, const LocalTime& now) {

@@ -28,6 +28,26 @@ std::expected<void, Error> WriteAtomic(const std::filesystem::path& p, std::stri
 std::expected<void, Error> OverwriteInPlace(const std::filesystem::path& p,
                                             std::string_view content,
                                             Durability durability = Durability::kKill);
+// One such file written again and again (a copy of the saved run, written at every step): opened
+// at its first write and kept open, so that each later write is one write call.
+class InPlaceFile {
+ public:
+  explicit InPlaceFile(std::filesystem::path p) : path_(std::move(p)) {}
+  ~InPlaceFile();
+  InPlaceFile(const InPlaceFile&) = delete;
+  InPlaceFile& operator=(const InPlaceFile&) = delete;
+  // As OverwriteInPlace.
+  std::expected<void, Error> Overwrite(std::string_view content, Durability durability);
+
+ private:
+  std::expected<void, Error> Open();
+
+  std::filesystem::path path_;
+  int fd_ = -1;
+  size_t size_ = 0;            // the file's length: a shorter content is padded to it
+  bool folderSynced_ = false;  // the folder holds the file's name against a power cut
+  std::string padded_;
+};
 // Moves an unreadable file aside as NAME.unreadable-yyyyMMddHHmmss (the given local time) so
 // that nothing is overwritten unread. Returns the new path.
 std::expected<std::filesystem::path, Error> MoveAside(const std::filesystem::path& p,

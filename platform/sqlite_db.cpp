@@ -203,19 +203,22 @@ SqlStatement& SqlStatement::BindReal(double v) {
 
 bool SqlStatement::Next() { return statement_ && sqlite3_step(statement_) == SQLITE_ROW; }
 
+SqlStatement& SqlStatement::Reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+  nextIndex_ = 1;
+  return *this;
+}
+
 bool SqlStatement::Run() {
   if (statement_ == nullptr) return false;
   if (!FaultPoints::Reach("store")) {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-    nextIndex_ = 1;
+    Reset();
     Log::Error("statement failed: no space left on device");
     return false;
   }
   const int result = sqlite3_step(statement_);
-  sqlite3_reset(statement_);
-  sqlite3_clear_bindings(statement_);
-  nextIndex_ = 1;
+  Reset();
   if (result == SQLITE_DONE) return true;
   Log::Errorf("statement failed: {}", sqlite3_errmsg(db_));
   return false;

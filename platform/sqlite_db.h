@@ -32,6 +32,9 @@ class SqlStatement {
   SqlStatement& BindReal(double v);
   // Steps to the next row: false at the end or on an error.
   bool Next();
+  // Ends a query read with Next (its read transaction with it) and clears its values, so that a
+  // kept statement can be bound again.
+  SqlStatement& Reset();
   // Steps a statement that returns no row: whether it ran to the end. Ready to run again after.
   bool Run();
   // SQLite's storage class of the column in the current row (SQLITE_INTEGER, ...).

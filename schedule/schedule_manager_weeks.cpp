@@ -129,11 +129,7 @@ bool ScheduleManager::RollBackWeeks(int n) {
   RebuildFromPlan();
   ResetWeekBrowsing();
   dataC->SetMoneyDisplay();
-  if (liveData != nullptr) {
-    liveData->SetHeld(false);
-    liveData->MarkDirty();
-    (void)liveData->Commit(Files::Durability::kPowerLoss);
-  }
+  if (liveData != nullptr) liveData->CommitDurablyAtEndOfFrame();
   return true;
 }
 

@@ -55,11 +55,7 @@ void ScheduleDoingManager::EndWeekendSchedule() {
   ShowMainAgain();
 }
 
-void ScheduleDoingManager::CommitPartEnd() {
-  liveData->SetHeld(false);
-  liveData->MarkDirty();
-  (void)liveData->Commit(Files::Durability::kPowerLoss);
-}
+void ScheduleDoingManager::CommitPartEnd() { liveData->CommitDurablyAtEndOfFrame(); }
 
 bool ScheduleDoingManager::CanPlayEvent() const { return eventM->currentDialougeList != nullptr; }
 

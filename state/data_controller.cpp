@@ -86,11 +86,14 @@ void DataController::AddStatus(int& field, int64_t n) {
   Changed();
 }
 
+std::array<int, 7> DataController::EffectsInUse() const {
+  static_assert(std::tuple_size_v<ItemEffects::Values> == 7);
+  if (xmlGameItemD == nullptr) return {};
+  return ItemEffects::InUse(xmlGameItemD->GetPlayerItemData(), xmlGameItemD->GetShopItemData());
+}
+
 int DataController::Shown(int base, int status) const {
-  if (xmlGameItemD == nullptr) return base;
-  const ItemEffects::Values effects =
-      ItemEffects::InUse(xmlGameItemD->GetPlayerItemData(), xmlGameItemD->GetShopItemData());
-  return AddAtLeastZero(base, effects[static_cast<size_t>(status)]);
+  return AddAtLeastZero(base, EffectsInUse()[static_cast<size_t>(status)]);
 }
 
 int DataController::GetStrength() const { return Shown(m_Strength, ItemEffects::kStrength); }
@@ -109,8 +112,9 @@ PlayerStatuseData DataController::ShownWithItemsInUse(PlayerStatuseData numbers)
       &PlayerStatuseData::Str, &PlayerStatuseData::Men, &PlayerStatuseData::Dex,
       &PlayerStatuseData::Spe, &PlayerStatuseData::Cha, &PlayerStatuseData::Sen,
       &PlayerStatuseData::Pop};
+  const ItemEffects::Values effects = EffectsInUse();
   for (size_t s = 0; s < kFields.size(); ++s) {
-    numbers.*kFields[s] = Shown(numbers.*kFields[s], static_cast<int>(s));
+    numbers.*kFields[s] = AddAtLeastZero(numbers.*kFields[s], effects[s]);
   }
   return numbers;
 }

@@ -296,6 +296,8 @@ class DataController : public Component {
   bool runSetUp_ = false;
   bool paidValuesFromLoadedRow_ = false;
   void Changed();
+  // The seven status values' effects of the items in use, summed once for a read of them all.
+  std::array<int, 7> EffectsInUse() const;
   // A status value as shown: `base` plus the effect on it of the items in use.
   int Shown(int base, int status) const;
   void StoreInt(const char* key, int value);

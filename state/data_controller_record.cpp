@@ -49,9 +49,9 @@ struct MirroredInt {
   const char* attribute;
 };
 constexpr MirroredInt kMirroredInts[] = {
-    {"Money", "MONEY"},           {"Resume", "RESUME"},         {"SkipAds", "SKIPADS"},
-    {"SkipCash", "SKIPCASH"},     {"WasPlaying", "WASPLAYING"}, {"PlayRound", "PLAYROUND"},
-    {"WeekNumber", "WEEKNUMBER"}, {"DayOrEnd", "DAYOREND"},
+    {"Resume", "RESUME"},         {"SkipAds", "SKIPADS"},       {"SkipCash", "SKIPCASH"},
+    {"WasPlaying", "WASPLAYING"}, {"PlayRound", "PLAYROUND"},   {"WeekNumber", "WEEKNUMBER"},
+    {"DayOrEnd", "DAYOREND"},
 };
 
 std::expected<PlayerStatuseData, Error> Snapshot(pugi::xml_node node, const char* attribute) {

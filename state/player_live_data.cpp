@@ -2,6 +2,9 @@
 // owner, and the derived stores brought in line after each commit and at start-up.
 #include "state/player_live_data.h"
 
+#include <cstring>
+#include <utility>
+
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -34,7 +37,7 @@ void PlayerLiveData::Awake() {
 }
 
 void PlayerLiveData::Start() {
-  if (HasRecord()) Derive(lastRecord_.document_element());
+  if (HasRecord()) Derive(lastRecord_.document_element(), {});
 }
 
 void PlayerLiveData::OnApplicationQuit() { EndOfFrame(); }
@@ -115,6 +118,28 @@ void PlayerLiveData::RestoreRandom() {
   if (seed && draws) scene().platform().random.Restore({*seed, *draws});
 }
 
+namespace {
+// Whether two trees hold the same names, attributes and texts in the same order.
+bool Same(pugi::xml_node a, pugi::xml_node b) {
+  if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 ||
+      std::strcmp(a.value(), b.value()) != 0) {
+    return false;
+  }
+  pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
+  for (; x && y; x = x.next_attribute(), y = y.next_attribute()) {
+    if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) {
+      return false;
+    }
+  }
+  if (x || y) return false;
+  pugi::xml_node c = a.first_child(), d = b.first_child();
+  for (; c && d; c = c.next_sibling(), d = d.next_sibling()) {
+    if (!Same(c, d)) return false;
+  }
+  return !c && !d;
+}
+}  // namespace
+
 std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) {
   if (!running_) return {};
   pugi::xml_document record;
@@ -124,9 +149,26 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
   run.append_attribute(kSequenceAttribute).set_value(sequence_ + 1);
   run.append_attribute(kSeedAttribute).set_value(random.seed);
   run.append_attribute(kDrawsAttribute).set_value(random.draws);
-  for (const Section& section : sections_) section.save(root.append_child(section.name.c_str()));
-  auto text = SaveDocument::CipheredText(kSaveFile.rootName, SaveDocument::InnerXml(record));
-  auto written = text ? Files::OverwriteInPlace(paths_[nextCopy_], *text, durability)
+  // A section that is the same as in the last record prints as it did there: most steps change
+  // two or three of them.
+  const pugi::xml_node last = lastRecord_.document_element();
+  printed_.resize(sections_.size());
+  std::vector<std::string> printed(sections_.size());
+  std::vector<bool> unchanged(sections_.size());
+  std::string inner = SaveDocument::ElementXml(run);
+  for (size_t i = 0; i < sections_.size(); ++i) {
+    pugi::xml_node node = root.append_child(sections_[i].name.c_str());
+    sections_[i].save(node);
+    const pugi::xml_node before = last.child(sections_[i].name.c_str());
+    unchanged[i] = before && Same(node, before);
+    printed[i] =
+        unchanged[i] && !printed_[i].empty() ? printed_[i] : SaveDocument::ElementXml(node);
+    inner += printed[i];
+  }
+  auto text = SaveDocument::CipheredText(kSaveFile.rootName, inner);
+  std::unique_ptr<Files::InPlaceFile>& copy = copies_[nextCopy_];
+  if (!copy) copy = std::make_unique<Files::InPlaceFile>(paths_[nextCopy_]);
+  auto written = text ? copy->Overwrite(*text, durability)
                       : std::expected<void, Error>(std::unexpect, text.error());
   if (!written) {
     if (!failed_) Log::Errorf("{} not written: {}", kSaveFile.fileName, written.error().message);
@@ -135,23 +177,41 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
   }
   failed_ = false;
   committedInSession_ = true;
+  durableAtEndOfFrame_ = false;
   nextCopy_ = 1 - nextCopy_;
   ++sequence_;
-  lastRecord_.reset(record);
+  lastRecord_ = std::move(record);
+  printed_ = std::move(printed);
   dirty_ = false;
-  Derive(lastRecord_.document_element());
+  Derive(lastRecord_.document_element(), unchanged);
   return {};
 }
 
-void PlayerLiveData::Derive(const pugi::xml_node root) {
-  for (const Section& section : sections_) {
-    if (!section.derive) continue;
+// Only derive steps write the derived stores, so a section that is the same as the one derived
+// last has nothing to bring in line.
+void PlayerLiveData::Derive(const pugi::xml_node root, const std::vector<bool>& unchanged) {
+  for (size_t i = 0; i < sections_.size(); ++i) {
+    const Section& section = sections_[i];
+    if (!section.derive || (i < unchanged.size() && unchanged[i])) continue;
     pugi::xml_node node = root.child(section.name.c_str());
     if (node) section.derive(node);
   }
 }
 
+void PlayerLiveData::SetHeld(bool held) {
+  if (held && durableAtEndOfFrame_) EndOfFrame();
+  held_ = held;
+}
+
+void PlayerLiveData::CommitDurablyAtEndOfFrame() {
+  held_ = false;
+  dirty_ = true;
+  durableAtEndOfFrame_ = true;
+}
+
 // A failed commit is not tried again every frame: the save-failure notice offers the retry.
 void PlayerLiveData::EndOfFrame() {
-  if (dirty_ && !held_ && !failed_) (void)Commit();
+  if (!dirty_ || held_ || failed_) return;
+  const bool durable = std::exchange(durableAtEndOfFrame_, false);
+  (void)Commit(durable ? Files::Durability::kPowerLoss : Files::Durability::kKill);
 }

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,7 +66,7 @@ class PlayerLiveData : public Component {
   // until the first commit of this session. Continue restores then; a later set-up call (a
   // second Continue from the title, a time leap) keeps the state in memory, which the record
   // only follows.
-  bool Restoring() const { return !committedInSession_; }
+  bool Restoring() const { return !committedInSession_ && !durableAtEndOfFrame_; }
   uint64_t sequence() const { return sequence_; }
   // The record as last committed (or read at start-up), for tools that compare runs.
   const pugi::xml_document& record() const { return lastRecord_; }
@@ -76,10 +77,15 @@ class PlayerLiveData : public Component {
   void RestoreRandom();
   // Something the record holds changed: committed at the end of this frame (unless held).
   void MarkDirty() { dirty_ = true; }
-  // Holds end-of-frame commits while a slot plays out; releasing leaves the changes dirty.
-  void SetHeld(bool held) { held_ = held; }
+  // Holds end-of-frame commits while a slot plays out; releasing leaves the changes dirty. A
+  // durable commit asked for in this frame is made first.
+  void SetHeld(bool held);
   // Commits now (when a run is set up) and derives the stores.
   std::expected<void, Error> Commit(Files::Durability durability = Files::Durability::kKill);
+  // The end of a part or a time leap: released, and committed against a power cut at the end of
+  // this frame, after the updates, so that its syncs never fall inside a window's update. A
+  // failure shows as commitFailed() from then on.
+  void CommitDurablyAtEndOfFrame();
 
   bool dirty() const { return dirty_; }
   bool commitFailed() const { return failed_; }
@@ -87,11 +93,17 @@ class PlayerLiveData : public Component {
  private:
   void EndOfFrame();
   void Load();
-  void Derive(const pugi::xml_node root);
+  // Derives the sections of `root` but those `unchanged` since the record derived last (every
+  // one at start-up).
+  void Derive(pugi::xml_node root, const std::vector<bool>& unchanged);
 
   std::vector<Section> sections_;
   pugi::xml_document lastRecord_;  // as read at start or as last committed
   std::array<std::filesystem::path, 2> paths_;
+  // The two copies as written, each kept open from its first commit on (after Load has read or
+  // set aside what was there).
+  std::array<std::unique_ptr<Files::InPlaceFile>, 2> copies_;
+  std::vector<std::string> printed_;  // each section of the last record as printed in it
   size_t nextCopy_ = 0;  // the copy the next commit writes: not the one holding the record
   uint64_t sequence_ = 0;
   bool running_ = false;
@@ -99,4 +111,5 @@ class PlayerLiveData : public Component {
   bool held_ = false;
   bool failed_ = false;
   bool committedInSession_ = false;
+  bool durableAtEndOfFrame_ = false;  // the frame's commit must hold against a power cut
 };

@@ -93,20 +93,24 @@ std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFile
 }
 
 std::string InnerXml(const pugi::xml_document& document) {
+  std::string text;
+  for (pugi::xml_node child : document.document_element().children()) text += ElementXml(child);
+  return text;
+}
+
+std::string ElementXml(pugi::xml_node element) {
   StringWriter writer;
-  for (pugi::xml_node child : document.document_element().children()) {
-    child.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-  }
-  return writer.text;
+  element.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  return std::move(writer.text);
 }
 
 std::expected<std::string, Error> CipheredText(std::string_view rootName,
                                                std::string_view innerXml) {
   auto cipher = DataEncryptDecrypt::encryData(innerXml);
   if (!cipher) return std::unexpected(cipher.error());
-  pugi::xml_document document;
-  document.append_child(std::string(rootName).c_str()).text().set(cipher->c_str());
-  return Serialise(document);
+  // What the XML writer makes of a root holding Base64, which has nothing to escape, written
+  // straight: the saved run is written at every step.
+  return fmt::format("<?xml version=\"1.0\"?><{0}>{1}</{0}>", rootName, *cipher);
 }
 
 std::expected<void, Error> WriteCipheredInner(const std::filesystem::path& path,

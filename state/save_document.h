@@ -61,6 +61,8 @@ std::expected<Document, Error> ReadSeed(const Platform& platform, const SaveFile
 
 // The root's children serialised without indentation: the plain text that gets enciphered.
 std::string InnerXml(const pugi::xml_document& document);
+// One of them, as it stands in that text.
+std::string ElementXml(pugi::xml_node element);
 
 // The file's whole on-disk text for a root name and plain inner XML: "<ROOT>base64</ROOT>".
 std::expected<std::string, Error> CipheredText(std::string_view rootName,

@@ -26,6 +26,12 @@ CREATE TABLE IF NOT EXISTS achievements (
   completed INTEGER NOT NULL,
   last_reported TEXT NOT NULL);
 )";
+constexpr const char* kSelectSteps = "SELECT steps FROM achievements WHERE id = ?1";
+constexpr const char* kStoreAchievement =
+    "INSERT INTO achievements (id, steps, percent, completed, last_reported) "
+    "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT(id) DO UPDATE SET "
+    "steps = excluded.steps, percent = excluded.percent, "
+    "completed = excluded.completed, last_reported = excluded.last_reported";
 constexpr const char* kSignedIn = "signed_in";
 constexpr const char* kPlayerId = "player_id";
 constexpr double kComplete = 100.0;
@@ -50,6 +56,8 @@ LocalGamesService::LocalGamesService(std::filesystem::path dataFolder, ServicePo
   // network. Sign-in keeps its identity the same way.
   db_ = std::make_unique<SqliteDb>(dataFolder / kDbFile, kSchema, clock_.Now(),
                                    SqliteDb::Sync::kNormal);
+  selectSteps_ = std::make_unique<SqlStatement>(*db_, kSelectSteps);
+  storeAchievement_ = std::make_unique<SqlStatement>(*db_, kStoreAchievement);
   if (auto text = Files::ReadAll(dataFolder / kStandInFile)) {
     nlohmann::json controls = nlohmann::json::parse(*text, nullptr, false);
     signInFails_ =
@@ -133,12 +141,7 @@ std::optional<AchievementState> LocalGamesService::StoredState(std::string_view 
 }
 
 bool LocalGamesService::Store(const AchievementState& state, int steps) {
-  return SqlStatement(*db_,
-                      "INSERT INTO achievements (id, steps, percent, completed, last_reported) "
-                      "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT(id) DO UPDATE SET "
-                      "steps = excluded.steps, percent = excluded.percent, "
-                      "completed = excluded.completed, last_reported = excluded.last_reported")
-      .BindText(state.id)
+  return storeAchievement_->BindText(state.id)
       .BindInt(steps)
       .BindReal(state.percentCompleted)
       .BindInt(state.completed ? 1 : 0)
@@ -164,9 +167,9 @@ void LocalGamesService::IncrementAchievement(std::string_view id, int steps,
                                              std::function<void(bool)> onResult) {
   if (!CanReport(id) || steps <= 0) return Answer(std::move(onResult), false);
   const int total = std::max(Find(id)->totalSteps, 1);
-  SqlStatement select(*db_, "SELECT steps FROM achievements WHERE id = ?1");
-  select.BindText(id);
-  const int done = select.Next() ? static_cast<int>(select.Int(0)) : 0;
+  selectSteps_->BindText(id);
+  const int done = selectSteps_->Next() ? static_cast<int>(selectSteps_->Int(0)) : 0;
+  selectSteps_->Reset();
   if (done >= total) return Answer(std::move(onResult), true);
   const int now = std::min(total, done + steps);
   AchievementState state{std::string(id), kComplete * now / total, now >= total,

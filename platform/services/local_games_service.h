@@ -13,6 +13,7 @@
 #include "platform/services/service_queue.h"
 
 class SqliteDb;
+class SqlStatement;
 
 // What the service knows of an achievement: its id and, for one reached in steps, how many
 // steps complete it (0: unlocked at once by a progress of 100).
@@ -62,6 +63,9 @@ class LocalGamesService : public GamesService {
   const Clock& clock_;
   std::vector<AchievementDefinition> achievements_;
   std::unique_ptr<SqliteDb> db_;
+  // Reports come at every slot played: their two statements are prepared once.
+  std::unique_ptr<SqlStatement> selectSteps_;
+  std::unique_ptr<SqlStatement> storeAchievement_;
   std::optional<GamesServiceConfig> config_;
   bool active_ = false;
   bool debugLog_ = true;

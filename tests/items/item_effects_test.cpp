@@ -158,6 +158,7 @@ void Take(GameDriver& d, Model& model, const Action& a) {
       break;
     case Step::kLeap:
       ASSERT_TRUE(d.Get<ScheduleManager>()->RollBackWeeks(1));
+      d.RunFrames(1);  // the leap is committed at the end of its frame
       model.weekEnds.pop_back();
       model.played = model.weekEnds.empty() ? kNewRun : model.weekEnds.back();
       break;

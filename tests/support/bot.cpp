@@ -276,13 +276,15 @@ const Bot::Parts& Bot::parts() const {
 
 Numbers Bot::Read() const {
   const DataController& c = *parts().data;
-  return Numbers{c.GetStrength(),
-                 c.GetMental(),
-                 c.GetDexterity(),
-                 c.GetSpeak(),
-                 c.GetCharm(),
-                 c.GetSensitivity(),
-                 c.GetPopular(),
+  // The seven values as shown, with the items in use summed once.
+  const PlayerStatuseData shown = c.ShownWithItemsInUse(c.BuildSnapshot());
+  return Numbers{shown.Str,
+                 shown.Men,
+                 shown.Dex,
+                 shown.Spe,
+                 shown.Cha,
+                 shown.Sen,
+                 shown.Pop,
                  c.GetSick(),
                  c.GetMoney(),
                  {c.GetGoodFeeling(0), c.GetGoodFeeling(1), c.GetGoodFeeling(2),
