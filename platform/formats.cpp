@@ -85,6 +85,13 @@ std::optional<UtcTime> ParseUtcTimestamp(std::string_view text) {
   return UtcTime(fields->time_since_epoch());
 }
 
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kSpaces = " \t\r\n";
+  const size_t begin = text.find_first_not_of(kSpaces);
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(kSpaces) - begin + 1);
+}
+
 int CharacterCount(std::string_view utf8) {
   int count = 0;
   for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;

@@ -26,5 +26,7 @@ std::optional<UtcTime> ParseUtcTimestamp(std::string_view text);
 std::optional<LocalTime> ParseDayStamp(std::string_view text);
 // A decimal int32 with an optional leading '-': no spaces, no '+', no overflow.
 std::optional<int> ParseInt(std::string_view text);
+// The text without the spaces, tabs and line breaks around it.
+std::string_view Trimmed(std::string_view text);
 // How many characters (code points) UTF-8 text holds, as a player counts them.
 int CharacterCount(std::string_view utf8);

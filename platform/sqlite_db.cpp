@@ -4,12 +4,16 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/fault_points.h"
 #include "platform/files.h"
+#include "platform/formats.h"
 #include "platform/log.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +74,47 @@ bool SchemaMatches(sqlite3* db, std::string_view schema) {
   return matches;
 }
 
+// How every statement of a schema begins; SQLite keeps the statement in sqlite_master without
+// its "IF NOT EXISTS".
+constexpr std::string_view kCreateIfMissing = "CREATE TABLE IF NOT EXISTS ";
+constexpr std::string_view kKeptCreate = "CREATE TABLE ";
+
+// The text sqlite_master keeps for each statement of the schema; nothing when one of them is not
+// a CREATE TABLE IF NOT EXISTS.
+std::optional<std::vector<std::string>> KeptTexts(std::string_view schema) {
+  std::vector<std::string> texts;
+  for (const auto part : std::views::split(schema, ';')) {
+    const std::string_view statement = Trimmed(std::string_view(part.begin(), part.end()));
+    if (statement.empty()) continue;
+    if (!statement.starts_with(kCreateIfMissing)) return std::nullopt;
+    texts.push_back(std::string(kKeptCreate).append(statement.substr(kCreateIfMissing.size())));
+  }
+  return texts;
+}
+
+// Whether every table of the schema is in the file as the schema's own statement made it. SQLite
+// reads a table's columns from that kept text, so the same text is the same columns: the file
+// passes the schema check without a reference to compare with, and running the schema again
+// would change nothing.
+bool MadeByTheSchema(sqlite3* db, std::string_view schema) {
+  const std::optional<std::vector<std::string>> wanted = KeptTexts(schema);
+  sqlite3_stmt* list = nullptr;
+  if (!wanted || sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type = 'table'", -1,
+                                    &list, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  std::vector<std::string> kept;
+  while (sqlite3_step(list) == SQLITE_ROW) {
+    if (const unsigned char* text = sqlite3_column_text(list, 0)) {
+      kept.emplace_back(reinterpret_cast<const char*>(text));
+    }
+  }
+  sqlite3_finalize(list);
+  return std::ranges::all_of(*wanted, [&](const std::string& text) {
+    return std::ranges::find(kept, text) != kept.end();
+  });
+}
+
 bool QuickCheckOk(sqlite3* db) {
   sqlite3_stmt* check = nullptr;
   bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
@@ -118,9 +163,17 @@ bool SqliteDb::OpenChecked(const fs::path& file, std::string_view schema, bool e
   bool ok = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) == SQLITE_OK &&
             sqlite3_busy_timeout(db_, kBusyMilliseconds) == SQLITE_OK;
-  if (ok && existed) ok = QuickCheckOk(db_) && SchemaMatches(db_, schema);
+  // A file holding the schema's tables as its own statements made them is checked and complete;
+  // any other is compared column by column, and its missing tables are made.
+  bool complete = false;
+  if (ok && existed) {
+    ok = QuickCheckOk(db_);
+    complete = ok && MadeByTheSchema(db_, schema);
+    ok = ok && (complete || SchemaMatches(db_, schema));
+  }
   // The schema's tables are made in one commit: one sync on a first start, not one a table.
-  ok = ok && ::Exec(db_, pragmas) && ::Exec(db_, fmt::format("BEGIN; {}; COMMIT", schema));
+  ok = ok && ::Exec(db_, pragmas) &&
+       (complete || ::Exec(db_, fmt::format("BEGIN; {}; COMMIT", schema)));
   if (!ok) {
     why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     if (why == "not an error") why = "wrong tables";

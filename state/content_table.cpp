@@ -11,14 +11,6 @@ namespace ContentTable {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kSpaces = " \t\r\n";
-  size_t begin = text.find_first_not_of(kSpaces);
-  if (begin == std::string_view::npos) return {};
-  size_t end = text.find_last_not_of(kSpaces);
-  return text.substr(begin, end - begin + 1);
-}
-
 const char* NodeKind(pugi::xml_node node) {
   switch (node.type()) {
     case pugi::node_comment:

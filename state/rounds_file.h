@@ -45,7 +45,7 @@ class RoundsFile : public Component {
       return;
     }
     if (*source == SaveSource::kFile) NoteWritten();
-    if (*source == SaveSource::kSeed && Layout::kWritesSeedOut) (void)Write();
+    if (*source == SaveSource::kSeed && Layout::kWritesSeedOut) (void)Write(kSeedWriteOut);
   }
 
   // The current round's list (the very object held), or a new empty list when there is none.
@@ -136,9 +136,9 @@ class RoundsFile : public Component {
     return {};
   }
 
-  std::expected<void, Error> Write() {
-    auto written =
-        SaveDocument::WriteCipheredInner(xmlPath, Layout::kSaveFile.rootName, InnerXml());
+  std::expected<void, Error> Write(Files::Durability durability = Files::Durability::kPowerLoss) {
+    auto written = SaveDocument::WriteCipheredInner(xmlPath, Layout::kSaveFile.rootName, InnerXml(),
+                                                    durability);
     if (!written) {
       Log::Errorf("{} not written: {}", Layout::kSaveFile.fileName, written.error().message);
       return written;

@@ -36,6 +36,10 @@ struct SaveFile {
 // Which source a loaded document came from.
 enum class SaveSource { kFile, kSeed };
 
+// How a seed is written out when its file was missing or unreadable: a start that finds it lost
+// writes it out again, so it need only survive a kill (no sync on a first start).
+inline constexpr Files::Durability kSeedWriteOut = Files::Durability::kKill;
+
 namespace SaveDocument {
 
 using Document = std::unique_ptr<pugi::xml_document>;

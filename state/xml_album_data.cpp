@@ -51,7 +51,8 @@ void AddInts(pugi::xml_node node, std::string_view prefix, const std::array<int,
 template <class List>
 void LoadAlbumFile(Platform& platform, const SaveFile& saveFile,
                    std::expected<void, Error> (*read)(pugi::xml_node, List&),
-                   std::expected<void, Error> (*write)(const List&, const std::filesystem::path&),
+                   std::expected<void, Error> (*write)(const List&, const std::filesystem::path&,
+                                                       Files::Durability),
                    List& list) {
   auto source = SaveDocument::LoadFileOrSeed(platform, saveFile, [&](pugi::xml_node root) {
     list.clear();
@@ -70,7 +71,7 @@ void LoadAlbumFile(Platform& platform, const SaveFile& saveFile,
     }
     return;
   }
-  if (auto written = write(list, path); !written) {
+  if (auto written = write(list, path, kSeedWriteOut); !written) {
     Log::Errorf("{} not written: {}", saveFile.fileName, written.error().message);
   }
 }
@@ -90,7 +91,8 @@ std::expected<void, Error> XmlAlbumData::ReadIllust(pugi::xml_node root,
 }
 
 std::expected<void, Error> XmlAlbumData::WritePro(const EventProcessSets& input,
-                                                  const std::filesystem::path& path) {
+                                                  const std::filesystem::path& path,
+                                                  Files::Durability durability) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child(std::string(kProcessRoot).c_str());
   for (const auto& set : input) {
@@ -101,11 +103,12 @@ std::expected<void, Error> XmlAlbumData::WritePro(const EventProcessSets& input,
       AddInts(node, "EVENTCHOICE", entry.EventChoice);
     }
   }
-  return SaveDocument::WriteCiphered(path, document);
+  return SaveDocument::WriteCiphered(path, document, durability);
 }
 
 std::expected<void, Error> XmlAlbumData::Write2Pro(const std::vector<EventIllustData>& input,
-                                                   const std::filesystem::path& path) {
+                                                   const std::filesystem::path& path,
+                                                   Files::Durability durability) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child(std::string(kIllustRoot).c_str());
   for (const EventIllustData& page : input) {
@@ -114,7 +117,7 @@ std::expected<void, Error> XmlAlbumData::Write2Pro(const std::vector<EventIllust
     AddInts(node, "SEASONILLUST", page.SeasonIllust);
     AddInts(node, "ENDINGILLUST", page.EndingIllust);
   }
-  return SaveDocument::WriteCiphered(path, document);
+  return SaveDocument::WriteCiphered(path, document, durability);
 }
 
 void XmlAlbumData::PadToSeed(EventProcessSets& loaded, const EventProcessSets& seed) {

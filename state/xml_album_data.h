@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/object.h"
 
 class Platform;
@@ -66,10 +67,12 @@ class XmlAlbumData : public Component {
   static std::expected<void, Error> ReadProcess(pugi::xml_node root, EventProcessSets& out);
   static std::expected<void, Error> ReadIllust(pugi::xml_node root,
                                                std::vector<EventIllustData>& out);
-  static std::expected<void, Error> WritePro(const EventProcessSets& input,
-                                             const std::filesystem::path& path);
-  static std::expected<void, Error> Write2Pro(const std::vector<EventIllustData>& input,
-                                              const std::filesystem::path& path);
+  static std::expected<void, Error> WritePro(
+      const EventProcessSets& input, const std::filesystem::path& path,
+      Files::Durability durability = Files::Durability::kPowerLoss);
+  static std::expected<void, Error> Write2Pro(
+      const std::vector<EventIllustData>& input, const std::filesystem::path& path,
+      Files::Durability durability = Files::Durability::kPowerLoss);
   // Grows a loaded album to the seed's shape (sets, entries, pages), so a save from an older
   // version with fewer entries never leaves an event number without its entry.
   static void PadToSeed(EventProcessSets& loaded, const EventProcessSets& seed);

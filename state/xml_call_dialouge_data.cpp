@@ -32,7 +32,23 @@ bool XmlCallDialougeData::ReadFiles(const Resources& resources,
   return true;
 }
 
-void XmlCallDialougeData::Awake() {
+std::vector<CallDialougeFile>& XmlCallDialougeData::GetCallReceiveData() {
+  if (!read_) ReadAll();
+  return callReceiveDialougeList;
+}
+
+std::vector<CallDialougeFile>& XmlCallDialougeData::GetCallDispatchData() {
+  if (!read_) ReadAll();
+  return callDispatchDialougeList;
+}
+
+CallDialougeFile& XmlCallDialougeData::GetData_MotherCall() {
+  if (!read_) ReadAll();
+  return callMotherDialougeForRead;
+}
+
+void XmlCallDialougeData::ReadAll() {
+  read_ = true;
   const Resources& resources = scene().platform().resources;
   if (!ReadFiles(resources, kReceiveResources, callReceiveDialougeList)) return;
   callMotherDialougeForRead = {};

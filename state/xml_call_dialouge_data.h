@@ -23,6 +23,7 @@ struct CallDialouge {
 
 using CallDialougeFile = std::vector<std::vector<CallDialouge>>;
 
+// The scripts are read when first asked for, not at start-up: only the phone's calls need them.
 class XmlCallDialougeData : public Component {
  public:
   static constexpr std::array<std::string_view, 4> kReceiveResources{
@@ -39,10 +40,11 @@ class XmlCallDialougeData : public Component {
   CallDialougeFile callMotherDialougeForRead;
   CallDialougeFile callDialougeForRead;
 
-  void Awake() override;
-  std::vector<CallDialougeFile>& GetCallReceiveData() { return callReceiveDialougeList; }
-  std::vector<CallDialougeFile>& GetCallDispatchData() { return callDispatchDialougeList; }
-  CallDialougeFile& GetData_MotherCall() { return callMotherDialougeForRead; }
+  // The scripts, all read at the first of these calls: a failing file is logged and ends the
+  // reading, the files before it stay.
+  std::vector<CallDialougeFile>& GetCallReceiveData();
+  std::vector<CallDialougeFile>& GetCallDispatchData();
+  CallDialougeFile& GetData_MotherCall();
 
   // Appends one list per call of the resource `filepath` to `ListOfList`.
   static std::expected<void, Error> ReadDialouge(const Resources& resources,
@@ -51,6 +53,9 @@ class XmlCallDialougeData : public Component {
   static std::expected<CallDialouge, Error> ReadRow(pugi::xml_node node);
 
  private:
+  void ReadAll();
   bool ReadFiles(const Resources& resources, const std::array<std::string_view, 4>& names,
                  std::vector<CallDialougeFile>& target);
+
+  bool read_ = false;
 };

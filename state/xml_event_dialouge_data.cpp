@@ -44,7 +44,13 @@ std::expected<void, Error> XmlEventDialougeData::ReadDialouge(const Resources& r
   return ContentTable::LoadBlocks<EventDialouge>(resources, filepath, kRoot, ReadRow, ListOfList);
 }
 
-void XmlEventDialougeData::Awake() {
+std::vector<EventDialougeFile>& XmlEventDialougeData::GetData() {
+  if (!read_) ReadAll();
+  return eventDialougeList;
+}
+
+void XmlEventDialougeData::ReadAll() {
+  read_ = true;
   const Resources& resources = scene().platform().resources;
   for (std::string_view name : kResources) {
     eventDialougeForRead = {};

@@ -33,6 +33,8 @@ struct EventDialouge {
 
 using EventDialougeFile = std::vector<std::vector<EventDialouge>>;
 
+// The scripts are read when first asked for, not at start-up: only an event, a date, an ending,
+// an album replay or a continued run's selection needs them, never the title.
 class XmlEventDialougeData : public Component {
  public:
   // Script file n belongs to character n; character 5 has none.
@@ -44,12 +46,18 @@ class XmlEventDialougeData : public Component {
   std::vector<EventDialougeFile> eventDialougeList;
   EventDialougeFile eventDialougeForRead;
 
-  void Awake() override;
-  std::vector<EventDialougeFile>& GetData() { return eventDialougeList; }
+  // The scripts, read at the first call: a failing file is logged and ends the reading, the
+  // files before it stay.
+  std::vector<EventDialougeFile>& GetData();
 
   // Appends one list per block of the resource `filepath` to `ListOfList`.
   static std::expected<void, Error> ReadDialouge(const Resources& resources,
                                                  std::string_view filepath,
                                                  EventDialougeFile& ListOfList);
   static std::expected<EventDialouge, Error> ReadRow(pugi::xml_node node);
+
+ private:
+  void ReadAll();
+
+  bool read_ = false;
 };

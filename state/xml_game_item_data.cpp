@@ -92,7 +92,8 @@ std::expected<void, Error> XmlGameItemData::ReadPlayerItem(const Resources& reso
 }
 
 std::expected<void, Error> XmlGameItemData::WritePro(const PlayerItemGroups& inputPlayerItem,
-                                                     const std::filesystem::path& filepath) {
+                                                     const std::filesystem::path& filepath,
+                                                     Files::Durability durability) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child(std::string(kRoot).c_str());
   for (const auto& group : inputPlayerItem) {
@@ -105,7 +106,7 @@ std::expected<void, Error> XmlGameItemData::WritePro(const PlayerItemGroups& inp
       XmlFields::AddInt(node, "INUSE", item.InUse);
     }
   }
-  return SaveDocument::WriteCiphered(filepath, document);
+  return SaveDocument::WriteCiphered(filepath, document, durability);
 }
 
 PlayerItemGroups XmlGameItemData::MergeWithSeed(const PlayerItemGroups& seed,
@@ -150,7 +151,10 @@ void XmlGameItemData::Awake() {
   // The file holds what was read; it is written when there was none (the seed) or the merge
   // changed it, never when nothing did.
   if (*source == SaveSource::kFile) fileList_ = playerItemList_PlayData;
-  if (auto written = SavePlayerItemData(playerItemList); !written) {
+  // A merge over the player's own file keeps its sync: only a seed can be written out again.
+  const Files::Durability durability =
+      *source == SaveSource::kSeed ? kSeedWriteOut : Files::Durability::kPowerLoss;
+  if (auto written = SavePlayerItemData(playerItemList, durability); !written) {
     Log::Errorf("{} not written: {}", kFile, written.error().message);
   }
   if (playerItemList.size() > kInteriorGroup) {
@@ -160,11 +164,12 @@ void XmlGameItemData::Awake() {
   }
 }
 
-std::expected<void, Error> XmlGameItemData::SavePlayerItemData(const PlayerItemGroups& inputData) {
+std::expected<void, Error> XmlGameItemData::SavePlayerItemData(const PlayerItemGroups& inputData,
+                                                               Files::Durability durability) {
   if (!loaded_) return Fail("the player's items were never loaded; not saving over their file");
   if (&inputData != &playerItemList && inputData != playerItemList) playerItemList = inputData;
   if (fileList_ == playerItemList) return {};
-  auto written = WritePro(playerItemList, xmlPath);
+  auto written = WritePro(playerItemList, xmlPath, durability);
   if (written) fileList_ = playerItemList;
   return written;
 }

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/object.h"
 #include "state/item_records.h"
 
@@ -41,7 +42,9 @@ class XmlGameItemData : public Component {
   // (nothing written) while the items could not be loaded, so a failed start never overwrites
   // the player's file. During a run the owned items are part of the commit record, and the
   // record's derive step calls this after each commit.
-  std::expected<void, Error> SavePlayerItemData(const PlayerItemGroups& inputData);
+  std::expected<void, Error> SavePlayerItemData(
+      const PlayerItemGroups& inputData,
+      Files::Durability durability = Files::Durability::kPowerLoss);
   // Makes the live list four empty groups and writes it.
   std::expected<void, Error> ClearPlayerItemData();
 
@@ -56,8 +59,9 @@ class XmlGameItemData : public Component {
   // Holdings below an item document's root (seed or deciphered file).
   static std::expected<void, Error> ReadPlayerItemGroups(pugi::xml_node root,
                                                          PlayerItemGroups& ListOfList);
-  static std::expected<void, Error> WritePro(const PlayerItemGroups& inputPlayerItem,
-                                             const std::filesystem::path& filepath);
+  static std::expected<void, Error> WritePro(
+      const PlayerItemGroups& inputPlayerItem, const std::filesystem::path& filepath,
+      Files::Durability durability = Files::Durability::kPowerLoss);
   // Every group in the seed's order; saved counts, buy counts and in-use values carried over by
   // code (first match); saved codes the seed lacks are dropped with a log line.
   static PlayerItemGroups MergeWithSeed(const PlayerItemGroups& seed,

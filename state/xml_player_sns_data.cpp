@@ -29,7 +29,8 @@ std::expected<void, Error> XmlPlayerSnsData::ReadPosts(pugi::xml_node root,
 }
 
 std::expected<void, Error> XmlPlayerSnsData::Write2Pro(const std::vector<PlayerSnsData>& input,
-                                                       const std::filesystem::path& path) {
+                                                       const std::filesystem::path& path,
+                                                       Files::Durability durability) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child(std::string(kRoot).c_str());
   for (const PlayerSnsData& post : input) {
@@ -38,7 +39,7 @@ std::expected<void, Error> XmlPlayerSnsData::Write2Pro(const std::vector<PlayerS
     XmlFields::AddInt(node, "ISSHARE", post.isShare);
     XmlFields::AddInt(node, "ISMIND", post.isMind);
   }
-  return SaveDocument::WriteCiphered(path, document);
+  return SaveDocument::WriteCiphered(path, document, durability);
 }
 
 void XmlPlayerSnsData::Awake() {
@@ -53,7 +54,7 @@ void XmlPlayerSnsData::Awake() {
     return;
   }
   if (*source == SaveSource::kSeed) {
-    if (auto written = Write2Pro(playerSnsDataLIst, xmlPath2); !written) {
+    if (auto written = Write2Pro(playerSnsDataLIst, xmlPath2, kSeedWriteOut); !written) {
       Log::Errorf("{} not written: {}", kFile, written.error().message);
     }
   }

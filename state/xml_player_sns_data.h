@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/object.h"
 
 // One drawn post: its code, and 1 once shared or liked.
@@ -34,6 +35,7 @@ class XmlPlayerSnsData : public Component {
   std::expected<void, Error> SaveData2(const std::vector<PlayerSnsData>& inputData);
 
   static std::expected<void, Error> ReadPosts(pugi::xml_node root, std::vector<PlayerSnsData>& out);
-  static std::expected<void, Error> Write2Pro(const std::vector<PlayerSnsData>& input,
-                                              const std::filesystem::path& path);
+  static std::expected<void, Error> Write2Pro(
+      const std::vector<PlayerSnsData>& input, const std::filesystem::path& path,
+      Files::Durability durability = Files::Durability::kPowerLoss);
 };

@@ -12,10 +12,7 @@
 #include "ui/dialogue_box.h"
 #include "ui/ui_helpers.h"
 
-// The reader loads the scripts in its own Awake, which runs first (it is created first), so a
-// Continue on the first frame finds the lists the record names.
 void EventManager::Awake() {
-  if (xmlEventDialougeData != nullptr) eventDialougeList = &xmlEventDialougeData->GetData();
   cover_ = EventCover(fadeImage);
   if (liveData == nullptr) return;
   liveData->AddSection(
@@ -31,12 +28,17 @@ void EventManager::Start() {
   endReplayButton->onClick.AddListener([this] { OnClickEndReplay(); });
 }
 
+std::vector<EventDialougeFile>* EventManager::Scripts() const {
+  if (eventDialougeList != nullptr) return eventDialougeList;
+  return xmlEventDialougeData != nullptr ? &xmlEventDialougeData->GetData() : nullptr;
+}
+
 const EventDialougeFile* EventManager::ScriptOf(int character) const {
-  if (eventDialougeList == nullptr || character < 0 ||
-      character >= static_cast<int>(eventDialougeList->size())) {
+  const std::vector<EventDialougeFile>* scripts = Scripts();
+  if (scripts == nullptr || character < 0 || character >= static_cast<int>(scripts->size())) {
     return nullptr;
   }
-  return &(*eventDialougeList)[static_cast<size_t>(character)];
+  return &(*scripts)[static_cast<size_t>(character)];
 }
 
 const std::vector<EventDialouge>* EventManager::ListOf(int character, int index) const {
@@ -45,9 +47,11 @@ const std::vector<EventDialouge>* EventManager::ListOf(int character, int index)
   return &(*script)[static_cast<size_t>(index)];
 }
 
+// No list selected asks nothing of the scripts, so a commit before any event leaves them unread.
 int EventManager::IndexOf(int character, const std::vector<EventDialouge>* list) const {
+  if (list == nullptr) return -1;
   const EventDialougeFile* script = ScriptOf(character);
-  if (script == nullptr || list == nullptr) return -1;
+  if (script == nullptr) return -1;
   for (size_t i = 0; i < script->size(); ++i) {
     if (&(*script)[i] == list) return static_cast<int>(i);
   }

@@ -114,8 +114,11 @@ class EventManager : public Component {
   CharacterPortrait* giftResponseCharacter = nullptr;
   DialogueBox* giftResponseBox = nullptr;
 
-  // The script table, one file per character 0 to 4 (character 5 has none); the reader keeps it.
+  // The script table, one file per character 0 to 4 (character 5 has none): a table put here
+  // (a test's own scripts) stands in for the reader's; Scripts() gives the one in use.
   std::vector<EventDialougeFile>* eventDialougeList = nullptr;
+  // The table in use; the reader's is read at this first need.
+  std::vector<EventDialougeFile>* Scripts() const;
   int characterNum = 0;
   int eventNum = 0;
   // The selected dialogue list and its first record; null when nothing is selected.

@@ -57,10 +57,11 @@ void PhoneManager::InitProcessingCallState(int c) {
   dispatchCallDialougeNum = 0;
   receiveCallDialougeNum = 0;
   if (c == phone::kParents) {
-    const bool any = callMotherDialougeList != nullptr && !callMotherDialougeList->empty();
+    const CallDialougeFile* calls =
+        xmlCallDialougeData != nullptr ? &xmlCallDialougeData->GetData_MotherCall() : nullptr;
+    const bool any = calls != nullptr && !calls->empty();
     currentDispatchCallDialouge =
-        any ? &(*callMotherDialougeList)[static_cast<size_t>(
-                  random().Range(0, static_cast<int>(callMotherDialougeList->size())))]
+        any ? &(*calls)[static_cast<size_t>(random().Range(0, static_cast<int>(calls->size())))]
             : nullptr;
     dataC->AddMoney(money_gift::ForDraw(random().Range(0, money_gift::kDraws)));
   } else {
@@ -176,11 +177,10 @@ void PhoneManager::OnClickCloseCallInCallByReceive() {
 }
 
 const std::vector<CallDialouge>* PhoneManager::ReceiveCall(int c, int k) const {
-  if (callReceiveDialougeList == nullptr || c < 0 ||
-      c >= static_cast<int>(callReceiveDialougeList->size())) {
-    return nullptr;
-  }
-  const CallDialougeFile& calls = (*callReceiveDialougeList)[static_cast<size_t>(c)];
+  const std::vector<CallDialougeFile>* files =
+      xmlCallDialougeData != nullptr ? &xmlCallDialougeData->GetCallReceiveData() : nullptr;
+  if (files == nullptr || c < 0 || c >= static_cast<int>(files->size())) return nullptr;
+  const CallDialougeFile& calls = (*files)[static_cast<size_t>(c)];
   if (k < 0 || k >= static_cast<int>(calls.size()) || calls[static_cast<size_t>(k)].empty()) {
     return nullptr;
   }

@@ -118,11 +118,12 @@ bool PhoneManager::CanCall(int c) const {
 }
 
 const std::vector<CallDialouge>* PhoneManager::DispatchCall(int c) const {
-  if (callDispatchDialougeList == nullptr || dataC == nullptr || c < 0 ||
-      c >= static_cast<int>(callDispatchDialougeList->size())) {
+  const std::vector<CallDialougeFile>* files =
+      xmlCallDialougeData != nullptr ? &xmlCallDialougeData->GetCallDispatchData() : nullptr;
+  if (files == nullptr || dataC == nullptr || c < 0 || c >= static_cast<int>(files->size())) {
     return nullptr;
   }
-  const CallDialougeFile& calls = (*callDispatchDialougeList)[static_cast<size_t>(c)];
+  const CallDialougeFile& calls = (*files)[static_cast<size_t>(c)];
   const int call = dataC->GetEvent(c) - 1;
   if (call < 0 || call >= static_cast<int>(calls.size()) ||
       calls[static_cast<size_t>(call)].empty()) {

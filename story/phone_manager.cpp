@@ -27,11 +27,6 @@ void PhoneManager::Start() {
     cd[static_cast<size_t>(i)].Set(0, contact.name, contact.profile);
   }
   SetContactOrder(feelingOrder);
-  if (xmlCallDialougeData != nullptr) {
-    callDispatchDialougeList = &xmlCallDialougeData->GetCallDispatchData();
-    callReceiveDialougeList = &xmlCallDialougeData->GetCallReceiveData();
-    callMotherDialougeList = &xmlCallDialougeData->GetData_MotherCall();
-  }
 }
 
 // Run set-up.

@@ -87,11 +87,6 @@ class PhoneManager : public Component {
   std::array<int, phone::kCharacterCount> callCount{};
   std::array<int, phone::kCharacterCount> callReceiveCount{};
 
-  // The call scripts, taken on the first frame: outgoing and incoming calls of characters 0 to 3
-  // (one file each), the mother's calls.
-  const std::vector<CallDialougeFile>* callDispatchDialougeList = nullptr;
-  const std::vector<CallDialougeFile>* callReceiveDialougeList = nullptr;
-  const CallDialougeFile* callMotherDialougeList = nullptr;
   // The call being shown and its next line.
   const std::vector<CallDialouge>* currentDispatchCallDialouge = nullptr;
   int dispatchCallDialougeNum = 0;

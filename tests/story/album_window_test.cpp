@@ -273,7 +273,7 @@ TEST(AlbumWindow, TheReplayListsTwoScrollbarsFollowEachOtherOnce) {
 TEST(AlbumWindow, TheReplayMarksAreTheEventsWithPictures) {
   GameDriver d;
   AlbumManager& album = *d.Get<AlbumManager>();
-  const std::vector<EventDialougeFile>& scripts = *story_test::Events(d).eventDialougeList;
+  const std::vector<EventDialougeFile>& scripts = *story_test::Events(d).Scripts();
   for (int c = 0; c < static_cast<int>(scripts.size()); ++c) {
     std::set<int> pictured;
     for (const std::vector<EventDialouge>& list : scripts[static_cast<size_t>(c)]) {

@@ -58,7 +58,7 @@ TEST(EndingScenes, TheFirstCharacterWithEnoughAffectionGetsHerSceneThenTheEnding
     const EventManager& events = Events(d);
     EXPECT_EQ(events.characterNum, c.character);
     EXPECT_EQ(events.eventNum, c.num);
-    const EventDialougeFile& script = (*events.eventDialougeList)[static_cast<size_t>(c.character)];
+    const EventDialougeFile& script = (*events.Scripts())[static_cast<size_t>(c.character)];
     EXPECT_EQ(events.currentDialougeList, &script[script.size() - (c.num == 19 ? 2 : 1)]);
     event_steps::PlayEvent(d);
     EXPECT_FALSE(d.IsActive(kWindow));
