@@ -47,8 +47,8 @@ constexpr int kFavouritesHeld = 3;
 constexpr int kLikedHeld = 2;
 constexpr const char* kBotName = "봇순이";
 constexpr int kHospitalMoney = 100000;
-// While the stat popup's bars move she only waits: a slow device's frame, so the wait costs a
-// few frames instead of a second's worth.
+// While the stat popup's bars move or a fade shows she only waits: a slow device's frame, so the
+// wait costs a few frames instead of a second's worth.
 constexpr double kWaitingFrame = 1.0 / 3;
 constexpr int kRentThirty = 300000;
 constexpr int kRentFifty = 500000;
@@ -304,7 +304,7 @@ bool Bot::Step() {
                          ? false
                          : EventStep() || EndingStep() || DateStep() || PlayOutStep() ||
                                PlannerStep() || MainPopupsStep() || TitleStep();
-  if (parts().playOut->statusDisplay->BarsMoving()) {
+  if (parts().playOut->statusDisplay->BarsMoving() || (fade != nullptr && fade->IsShowing())) {
     d_.session().Frame(kWaitingFrame);
   } else {
     d_.RunFrames(1);
