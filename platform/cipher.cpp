@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -29,6 +30,15 @@ constexpr std::array<int, 256> DecodeTable() {
   return table;
 }
 constexpr std::array<int, 256> kDecode = DecodeTable();
+
+// Each 12 bits of the input become two characters of one table entry: the saved run is encoded
+// at every commit.
+constexpr std::array<std::array<char, 2>, 4096> PairTable() {
+  std::array<std::array<char, 2>, 4096> table{};
+  for (size_t i = 0; i < table.size(); ++i) table[i] = {kAlphabet[i >> 6], kAlphabet[i & 0x3f]};
+  return table;
+}
+constexpr std::array<std::array<char, 2>, 4096> kPairs = PairTable();
 
 int SextetOf(char c) { return kDecode[static_cast<unsigned char>(c)]; }
 
@@ -89,12 +99,21 @@ bool PaddingValid(std::string_view text) {
 namespace Cipher {
 
 std::string Base64Encode(std::string_view bytes) {
-  // OpenSSL's block encoder: standard alphabet, '=' padding, no line breaks.
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()),
-                                static_cast<int>(bytes.size()));
-  text.resize(static_cast<size_t>(written));
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  char* out = text.data();
+  const size_t whole = bytes.size() / 3 * 3;
+  for (size_t i = 0; i < whole; i += 3, out += 4) {
+    const uint32_t bits = uint32_t{in[i]} << 16 | uint32_t{in[i + 1]} << 8 | in[i + 2];
+    std::memcpy(out, kPairs[bits >> 12].data(), 2);
+    std::memcpy(out + 2, kPairs[bits & 0xfff].data(), 2);
+  }
+  if (const size_t left = bytes.size() - whole; left > 0) {
+    const uint32_t bits =
+        uint32_t{in[whole]} << 16 | (left == 2 ? uint32_t{in[whole + 1]} << 8 : 0);
+    std::memcpy(out, kPairs[bits >> 12].data(), 2);
+    if (left == 2) out[2] = kPairs[bits & 0xfff][0];
+  }
   return text;
 }
 

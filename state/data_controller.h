@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/object.h"
 #include "state/heroine_name.h"
+#include "state/snapshot_texts.h"
 #include "state/xml_player_status_data.h"
 
 class BackEndGameInfoTest;
@@ -295,6 +296,9 @@ class DataController : public Component {
   // Whether a run is set up, and whether its paid values came from a loaded cloud row.
   bool runSetUp_ = false;
   bool paidValuesFromLoadedRow_ = false;
+  // The snapshots' texts as last committed, and as last derived.
+  mutable SnapshotTexts savedSnapshots_;
+  SnapshotTexts derivedSnapshots_;
   void Changed();
   // The seven status values' effects of the items in use, summed once for a read of them all.
   std::array<int, 7> EffectsInUse() const;

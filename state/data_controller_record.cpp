@@ -49,8 +49,8 @@ struct MirroredInt {
   const char* attribute;
 };
 constexpr MirroredInt kMirroredInts[] = {
-    {"Resume", "RESUME"},         {"SkipAds", "SKIPADS"},       {"SkipCash", "SKIPCASH"},
-    {"WasPlaying", "WASPLAYING"}, {"PlayRound", "PLAYROUND"},   {"WeekNumber", "WEEKNUMBER"},
+    {"Resume", "RESUME"},         {"SkipAds", "SKIPADS"},     {"SkipCash", "SKIPCASH"},
+    {"WasPlaying", "WASPLAYING"}, {"PlayRound", "PLAYROUND"}, {"WeekNumber", "WEEKNUMBER"},
     {"DayOrEnd", "DAYOREND"},
 };
 
@@ -58,15 +58,23 @@ std::expected<PlayerStatuseData, Error> Snapshot(pugi::xml_node node, const char
   return ParseStatusFieldsText(node.attribute(attribute).as_string());
 }
 
-void AddSnapshot(pugi::xml_node node, const char* attribute, const PlayerStatuseData& snapshot) {
-  node.append_attribute(attribute).set_value(StatusFieldsText(snapshot).c_str());
+// Where each snapshot of the section stands, for the kept texts: the two of the live numbers,
+// then the weeks, then the weekday-end copies.
+constexpr size_t kNumbersAt = 0;
+constexpr size_t kWeekdayEndAt = 1;
+constexpr size_t kWeeksAt = 2;
+constexpr size_t kCopiesAt = kWeeksAt + static_cast<size_t>(kKeptSnapshots);
+
+void AddSnapshot(pugi::xml_node node, const char* attribute, const std::string& text) {
+  node.append_attribute(attribute).set_value(text.c_str());
 }
 
 // The snapshots of a section: the last weeks of the run.
-std::expected<PlayerStatusList, Error> ReadSnapshots(pugi::xml_node list) {
+std::expected<PlayerStatusList, Error> ReadSnapshots(pugi::xml_node list, SnapshotTexts& texts) {
   PlayerStatusList read;
   for (pugi::xml_node item : XmlFields::Elements(list)) {
-    auto snapshot = Snapshot(item, kValuesAttribute);
+    auto snapshot =
+        texts.Parse(kWeeksAt + read.size(), item.attribute(kValuesAttribute).as_string());
     if (!snapshot) return std::unexpected(snapshot.error());
     read.push_back(*snapshot);
   }
@@ -76,8 +84,8 @@ std::expected<PlayerStatusList, Error> ReadSnapshots(pugi::xml_node list) {
 }  // namespace
 
 void DataController::SaveLiveSection(pugi::xml_node section) const {
-  AddSnapshot(section, kNumbersAttribute, BuildSnapshot());
-  AddSnapshot(section, kWeekdayEndAttribute, tmpPlayerStatus);
+  AddSnapshot(section, kNumbersAttribute, savedSnapshots_.Text(kNumbersAt, BuildSnapshot()));
+  AddSnapshot(section, kWeekdayEndAttribute, savedSnapshots_.Text(kWeekdayEndAt, tmpPlayerStatus));
   for (const CountField& count : kRunFields) {
     XmlFields::AddInt(section, count.attribute, this->*count.field);
   }
@@ -89,15 +97,17 @@ void DataController::SaveLiveSection(pugi::xml_node section) const {
   XmlFields::AddInt(section, kWeeksAttribute, weeks);
   pugi::xml_node snapshots = section.append_child(kSnapshotsElement);
   for (int week = std::max(0, weeks - kKeptSnapshots); week < weeks; ++week) {
+    const size_t at = kWeeksAt + static_cast<size_t>(week - std::max(0, weeks - kKeptSnapshots));
     AddSnapshot(snapshots.append_child("item"), kValuesAttribute,
-                (*playerStatusList)[static_cast<size_t>(week)]);
+                savedSnapshots_.Text(at, (*playerStatusList)[static_cast<size_t>(week)]));
   }
   pugi::xml_node copies = section.append_child(kWeekdayEndsElement);
+  size_t at = kCopiesAt;
   for (const auto& [week, copy] : weekdayEnds) {
     if (week < weeks - kLeapWeeks) continue;
     pugi::xml_node item = copies.append_child("item");
     XmlFields::AddInt(item, kWeekAttribute, week);
-    AddSnapshot(item, kValuesAttribute, copy);
+    AddSnapshot(item, kValuesAttribute, savedSnapshots_.Text(at++, copy));
   }
 }
 
@@ -151,7 +161,7 @@ bool DataController::RestoreLiveSection() {
 void DataController::DeriveLiveSection(pugi::xml_node section) {
   auto rounds = XmlFields::IntIn(section, kRoundsAttribute, 1, kMaxRounds);
   auto weeks = XmlFields::IntIn(section, kWeeksAttribute, 0, kLastWeek);
-  auto window = ReadSnapshots(section.child(kSnapshotsElement));
+  auto window = ReadSnapshots(section.child(kSnapshotsElement), derivedSnapshots_);
   if (rounds && weeks && window && xmlPlayerStatData != nullptr) {
     xmlPlayerStatData->Follow(static_cast<size_t>(*rounds), static_cast<size_t>(*weeks), *window);
     (void)xmlPlayerStatData->SaveIfChanged();
@@ -161,7 +171,9 @@ void DataController::DeriveLiveSection(pugi::xml_node section) {
   for (const MirroredInt& mirror : kMirroredInts) {
     settings().SetInt(mirror.key, section.attribute(mirror.attribute).as_int(0));
   }
-  if (auto numbers = Snapshot(section, kNumbersAttribute))
+  if (auto numbers =
+          derivedSnapshots_.Parse(kNumbersAt, section.attribute(kNumbersAttribute).as_string())) {
     settings().SetInt("Money", numbers->Money);
+  }
   settings().SetString("PlayerName", XmlFields::Text(section, "NAME"));
 }
