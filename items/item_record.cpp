@@ -1,6 +1,7 @@
 // The owned items as the commit record holds them.
 #include "items/item_record.h"
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -60,8 +61,8 @@ std::string OwnedText(const PlayerItemGroups& owned) {
     for (const PlayerItem& item : group) {
       if (HoldsNothing(item)) continue;
       if (!text.empty()) text += kEntrySeparator;
-      text += fmt::format("{}{}{}{}{}{}{}", item.Code, kFieldSeparator, item.Count, kFieldSeparator,
-                          item.BuyCount, kFieldSeparator, item.InUse);
+      fmt::format_to(std::back_inserter(text), "{}{}{}{}{}{}{}", item.Code, kFieldSeparator,
+                     item.Count, kFieldSeparator, item.BuyCount, kFieldSeparator, item.InUse);
     }
   }
   return text;

@@ -110,7 +110,12 @@ std::expected<std::string, Error> CipheredText(std::string_view rootName,
   if (!cipher) return std::unexpected(cipher.error());
   // What the XML writer makes of a root holding Base64, which has nothing to escape, written
   // straight: the saved run is written at every step.
-  return fmt::format("<?xml version=\"1.0\"?><{0}>{1}</{0}>", rootName, *cipher);
+  constexpr std::string_view kDeclaration = "<?xml version=\"1.0\"?>";
+  std::string text;
+  text.reserve(kDeclaration.size() + 2 * rootName.size() + cipher->size() + 5);
+  text.append(kDeclaration).append("<").append(rootName).append(">");
+  text.append(*cipher).append("</").append(rootName).append(">");
+  return text;
 }
 
 std::expected<void, Error> WriteCipheredInner(const std::filesystem::path& path,
