@@ -119,11 +119,6 @@ std::expected<void, Error> WriteAtomic(const fs::path& p, std::string_view conte
   return sync ? SyncFolder(Folder(p)) : std::expected<void, Error>();
 }
 
-std::expected<void, Error> OverwriteInPlace(const fs::path& p, std::string_view content,
-                                            Durability durability) {
-  return InPlaceFile(p).Overwrite(content, durability);
-}
-
 InPlaceFile::~InPlaceFile() {
   if (fd_ >= 0) ::close(fd_);
 }

@@ -21,22 +21,17 @@ enum class Durability { kKill, kPowerLoss };
 // fault_points.h) fails it before anything is written.
 std::expected<void, Error> WriteAtomic(const std::filesystem::path& p, std::string_view content,
                                        Durability durability = Durability::kPowerLoss);
-// Writes `content` over the file's own bytes (the file is made when missing, and padded with
-// spaces when it was longer), with no new file and no rename: cheap enough for every step of a
-// run. A kill during the write can leave it torn, so it is for one of two alternating copies
-// whose reader takes the newest whole one. A simulated full disk fails it before any byte.
-std::expected<void, Error> OverwriteInPlace(const std::filesystem::path& p,
-                                            std::string_view content,
-                                            Durability durability = Durability::kKill);
-// One such file written again and again (a copy of the saved run, written at every step): opened
-// at its first write and kept open, so that each later write is one write call.
+// A file written again and again over its own bytes (a copy of the saved run, written at every
+// step): made when missing, padded with spaces when it was longer, with no new file and no
+// rename, and kept open from its first write, so that each later write is one write call. A kill
+// during a write can leave it torn, so it is for one of two alternating copies whose reader takes
+// the newest whole one. A simulated full disk fails a write before any byte.
 class InPlaceFile {
  public:
   explicit InPlaceFile(std::filesystem::path p) : path_(std::move(p)) {}
   ~InPlaceFile();
   InPlaceFile(const InPlaceFile&) = delete;
   InPlaceFile& operator=(const InPlaceFile&) = delete;
-  // As OverwriteInPlace.
   std::expected<void, Error> Overwrite(std::string_view content, Durability durability);
 
  private:

@@ -86,8 +86,7 @@ void DataController::AddStatus(int& field, int64_t n) {
   Changed();
 }
 
-std::array<int, 7> DataController::EffectsInUse() const {
-  static_assert(std::tuple_size_v<ItemEffects::Values> == 7);
+ItemEffects::Values DataController::EffectsInUse() const {
   if (xmlGameItemD == nullptr) return {};
   return ItemEffects::InUse(xmlGameItemD->GetPlayerItemData(), xmlGameItemD->GetShopItemData());
 }

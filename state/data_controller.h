@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "items/item_effects.h"
 #include "platform/clock.h"
 #include "platform/object.h"
 #include "state/heroine_name.h"
@@ -301,7 +302,7 @@ class DataController : public Component {
   SnapshotTexts derivedSnapshots_;
   void Changed();
   // The seven status values' effects of the items in use, summed once for a read of them all.
-  std::array<int, 7> EffectsInUse() const;
+  ItemEffects::Values EffectsInUse() const;
   // A status value as shown: `base` plus the effect on it of the items in use.
   int Shown(int base, int status) const;
   void StoreInt(const char* key, int value);

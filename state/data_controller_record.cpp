@@ -96,13 +96,13 @@ void DataController::SaveLiveSection(pugi::xml_node section) const {
   XmlFields::AddInt(section, kRoundsAttribute, rounds);
   XmlFields::AddInt(section, kWeeksAttribute, weeks);
   pugi::xml_node snapshots = section.append_child(kSnapshotsElement);
+  size_t at = kWeeksAt;
   for (int week = std::max(0, weeks - kKeptSnapshots); week < weeks; ++week) {
-    const size_t at = kWeeksAt + static_cast<size_t>(week - std::max(0, weeks - kKeptSnapshots));
     AddSnapshot(snapshots.append_child("item"), kValuesAttribute,
-                savedSnapshots_.Text(at, (*playerStatusList)[static_cast<size_t>(week)]));
+                savedSnapshots_.Text(at++, (*playerStatusList)[static_cast<size_t>(week)]));
   }
   pugi::xml_node copies = section.append_child(kWeekdayEndsElement);
-  size_t at = kCopiesAt;
+  at = kCopiesAt;
   for (const auto& [week, copy] : weekdayEnds) {
     if (week < weeks - kLeapWeeks) continue;
     pugi::xml_node item = copies.append_child("item");
