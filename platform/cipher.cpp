@@ -63,7 +63,10 @@ std::expected<std::string, Error> RunCipher(Direction direction, std::string_vie
   if (!context) return Refuse("no cipher context");
   const int encrypt = direction == Direction::kEncrypt ? 1 : 0;
   const auto* key = reinterpret_cast<const unsigned char*>(key32.data());
-  if (EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt) != 1) {
+  // Fetched once: finding the cipher by name again at every call cost as much as the cipher.
+  static EVP_CIPHER* const kAes256Ecb = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
+  if (kAes256Ecb == nullptr) return Refuse("no AES-256-ECB cipher");
+  if (EVP_CipherInit_ex(context.get(), kAes256Ecb, nullptr, key, nullptr, encrypt) != 1) {
     return Refuse("cipher set-up failed");
   }
   std::string output(input.size() + kBlockBytes, '\0');
