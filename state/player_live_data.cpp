@@ -184,18 +184,23 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
   printed_ = std::move(printed);
   dirty_ = false;
   Derive(lastRecord_.document_element(), unchanged);
+  // What a power cut keeps of the run, its mirrored keys keep too.
+  if (durability == Files::Durability::kPowerLoss) settings().FlushMirrorsAtEndOfFrame();
   return {};
 }
 
 // Only derive steps write the derived stores, so a section that is the same as the one derived
 // last has nothing to bring in line.
 void PlayerLiveData::Derive(const pugi::xml_node root, const std::vector<bool>& unchanged) {
+  // The keys the steps set mirror this record, which sets them again at the next start.
+  settings().SetMirroring(true);
   for (size_t i = 0; i < sections_.size(); ++i) {
     const Section& section = sections_[i];
     if (!section.derive || (i < unchanged.size() && unchanged[i])) continue;
     pugi::xml_node node = root.child(section.name.c_str());
     if (node) section.derive(node);
   }
+  settings().SetMirroring(false);
 }
 
 void PlayerLiveData::SetHeld(bool held) {

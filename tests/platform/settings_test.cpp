@@ -53,6 +53,55 @@ TEST_F(SettingsTest, AFlushedFrameSurvivesAKillAndAnUnflushedOneIsLostWhole) {
   EXPECT_EQ(reopened.GetString("PlayerName"), "설화");
 }
 
+// Mirrored keys wait at a frame's end until another change, a durable commit's request or a full
+// flush writes them; what waits is lost with a kill (the record sets it again at the next start).
+TEST_F(SettingsTest, MirroredKeysWaitForAnotherChangeOrARequest) {
+  struct Case {
+    const char* what;
+    std::function<void(Settings&)> thenInTheFrame;
+    bool mirrorsWritten;
+  };
+  const Case cases[] = {
+      {"only mirrors changed", [](Settings&) {}, false},
+      {"a preference changed too", [](Settings& s) { s.SetFloat("BgmVolume", 0.5f); }, true},
+      {"a preference deleted", [](Settings& s) { s.DeleteKey("Hint"); }, true},
+      {"a durable commit asked", [](Settings& s) { s.FlushMirrorsAtEndOfFrame(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(db);
+    {
+      Settings settings(db);
+      settings.SetInt("Hint", 2);
+      ASSERT_TRUE(settings.Flush());
+    }
+    RunThenKill([&] {
+      Settings settings(db);
+      settings.SetMirroring(true);
+      settings.SetInt("WeekNumber", 9);
+      settings.SetString("PlayerName", "설화");
+      settings.SetMirroring(false);
+      c.thenInTheFrame(settings);
+      ASSERT_TRUE(settings.FlushAtEndOfFrame());
+    });
+    Settings reopened(db);
+    EXPECT_EQ(reopened.HasKey("WeekNumber"), c.mirrorsWritten);
+    EXPECT_EQ(reopened.GetString("PlayerName"), c.mirrorsWritten ? "설화" : "");
+  }
+  // Once written, a later frame with only mirrors waits again; a full flush writes them.
+  for (const bool fullFlush : {false, true}) {
+    RunThenKill([&] {
+      Settings settings(db);
+      ASSERT_TRUE(settings.FlushAtEndOfFrame());
+      settings.SetMirroring(true);
+      settings.SetInt("WeekNumber", 10);
+      settings.SetMirroring(false);
+      ASSERT_TRUE(fullFlush ? settings.Flush() : settings.FlushAtEndOfFrame());
+    });
+    EXPECT_EQ(Settings(db).GetInt("WeekNumber"), fullFlush ? 10 : 9);
+  }
+}
+
 TEST_F(SettingsTest, DeletesSurviveAKillToo) {
   {
     Settings settings(db);

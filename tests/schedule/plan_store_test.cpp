@@ -38,6 +38,23 @@ TEST(PlanStore, AStartedWeekendPartIsStoredUnderItsKeysAndComesBackOnContinue) {
   EXPECT_EQ(Store(d).inputData.weekData[13], "fre1_hom");
 }
 
+// A planned slot's key waits in memory (it mirrors the record); a killed game finds it again
+// because the first frame of the next start sets the keys from the record.
+TEST(PlanStore, APlannedSlotsKeyLostWithAKillIsSetAgainFromTheRecord) {
+  GameDriver d;
+  NewRun(d);
+  Store(d).SetPlanSlot(2, "1edu2_flo");
+  d.RunFrames(1);
+  EXPECT_EQ(Settings(d.dataFolder() / "settings.db").GetString(schedule::kPlanKeys[2], "none"),
+            "none")
+      << "the key is not written alone";
+  d.Kill();
+  d.RunFrames(1);
+  EXPECT_EQ(d.platform().settings.GetString(schedule::kPlanKeys[2], ""), "1edu2_flo");
+  ContinueRun(d);
+  EXPECT_EQ(Store(d).inputData.weekData[2], "1edu2_flo");
+}
+
 TEST(PlanStore, UnknownPlanCodesInTheRecordReadAsEmptySlots) {
   GameDriver d;
   NewRun(d);
