@@ -104,15 +104,33 @@ class RoundsFile : public Component {
     return Write();
   }
 
-  // The whole list of rounds as the plain inner XML of the file.
+  // The whole list of rounds as the plain inner XML of the file: what the XML writer prints of
+  // one SET element per round holding one item per record. A record printed for an earlier write
+  // and unchanged since prints the same, so only the weeks that changed are printed again.
   std::string InnerXml() const {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child(Layout::kSaveFile.rootName.c_str());
-    for (const ListPtr& round : rounds) {
-      pugi::xml_node set = root.append_child("SET");
-      for (const Record& record : *round) Layout::Write(set.append_child("item"), record);
+    std::string text;
+    printed_.resize(rounds.size());
+    for (size_t r = 0; r < rounds.size(); ++r) {
+      const List& round = *rounds[r];
+      std::vector<PrintedRecord>& printed = printed_[r];
+      if (round.empty()) {
+        printed.clear();
+        text += "<SET/>";
+        continue;
+      }
+      printed.resize(round.size());
+      text += "<SET>";
+      for (size_t i = 0; i < round.size(); ++i) {
+        if (!printed[i].text || !(printed[i].record == round[i])) {
+          pugi::xml_document item;
+          Layout::Write(item.append_child("item"), round[i]);
+          printed[i] = {round[i], SaveDocument::ElementXml(item.document_element())};
+        }
+        text += *printed[i].text;
+      }
+      text += "</SET>";
     }
-    return SaveDocument::InnerXml(document);
+    return text;
   }
 
  private:
@@ -158,4 +176,10 @@ class RoundsFile : public Component {
   // copy of its last round.
   std::optional<size_t> writtenRounds_;
   List writtenLast_;
+  // Each record as last printed, by round and place.
+  struct PrintedRecord {
+    Record record;
+    std::optional<std::string> text;
+  };
+  mutable std::vector<std::vector<PrintedRecord>> printed_;
 };
