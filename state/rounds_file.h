@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <expected>
 #include <memory>
 #include <optional>
@@ -95,6 +96,24 @@ class RoundsFile : public Component {
     }
   }
 
+  // A derive step's shortcut: whether the file was last brought in line (Follow, then a
+  // successful SaveIfChanged, then NoteFollowed) with these counts and this window of the record,
+  // and written by nothing else since. The record keeps only its window, so the weeks before it
+  // never change once written; a derive of the same window has nothing to bring in line.
+  bool Followed(int roundCount, int count, pugi::xml_node window) const {
+    return followed_ && followed_->roundCount == roundCount && followed_->count == count &&
+           followed_->writes == writes_ &&
+           XmlFields::SameTree(window, followed_->window.first_child());
+  }
+  void NoteFollowed(int roundCount, int count, pugi::xml_node window) {
+    if (!followed_) followed_.emplace();
+    followed_->roundCount = roundCount;
+    followed_->count = count;
+    followed_->writes = writes_;
+    followed_->window.reset();
+    followed_->window.append_copy(window);
+  }
+
   // Writes the file when the rounds differ from what it holds.
   std::expected<void, Error> SaveIfChanged() {
     if (writtenRounds_ && rounds.size() == *writtenRounds_ && !rounds.empty() &&
@@ -155,6 +174,7 @@ class RoundsFile : public Component {
   }
 
   std::expected<void, Error> Write(Files::Durability durability = Files::Durability::kPowerLoss) {
+    ++writes_;
     auto written = SaveDocument::WriteCipheredInner(xmlPath, Layout::kSaveFile.rootName, InnerXml(),
                                                     durability);
     if (!written) {
@@ -176,6 +196,15 @@ class RoundsFile : public Component {
   // copy of its last round.
   std::optional<size_t> writtenRounds_;
   List writtenLast_;
+  // Counts the writes tried, so a noted derive knows whether another write came after it.
+  uint64_t writes_ = 0;
+  struct FollowedWindow {
+    int roundCount = 0;
+    int count = 0;
+    uint64_t writes = 0;
+    pugi::xml_document window;
+  };
+  std::optional<FollowedWindow> followed_;
   // Each record as last printed, by round and place.
   struct PrintedRecord {
     Record record;
