@@ -60,7 +60,8 @@ std::string FormatTimestamp(LocalTime t) {
   // Written digit by digit: the saved run writes two of these at every step.
   std::string text(kTimestampDigits, '0');
   const auto put = [&text](size_t at, size_t digits, long value) {
-    for (size_t i = at + digits; i-- > at; value /= 10) text[i] = static_cast<char>('0' + value % 10);
+    for (size_t i = at + digits; i-- > at; value /= 10)
+      text[i] = static_cast<char>('0' + value % 10);
   };
   put(0, 4, year);
   put(4, 2, static_cast<unsigned>(date.month()));

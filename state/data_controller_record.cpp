@@ -167,8 +167,7 @@ void DataController::DeriveLiveSection(pugi::xml_node section) {
       !xmlPlayerStatData->Followed(*rounds, *weeks, snapshots)) {
     auto window = ReadSnapshots(snapshots, derivedSnapshots_);
     if (rounds && weeks && window && xmlPlayerStatData != nullptr) {
-      xmlPlayerStatData->Follow(static_cast<size_t>(*rounds), static_cast<size_t>(*weeks),
-                                *window);
+      xmlPlayerStatData->Follow(static_cast<size_t>(*rounds), static_cast<size_t>(*weeks), *window);
       if (xmlPlayerStatData->SaveIfChanged()) {
         xmlPlayerStatData->NoteFollowed(*rounds, *weeks, snapshots);
       }

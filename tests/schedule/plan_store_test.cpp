@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/settings.h"
-#include "state/save_document.h"
 #include "schedule/schedule_data_controller.h"
+#include "state/save_document.h"
 #include "tests/schedule/schedule_fixture.h"
 
 namespace {
