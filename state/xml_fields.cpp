@@ -62,7 +62,7 @@ void AddInt(pugi::xml_node node, const char* name, int value) {
 }
 
 void AddText(pugi::xml_node node, const char* name, std::string_view value) {
-  node.append_attribute(name).set_value(std::string(value).c_str());
+  node.append_attribute(name).set_value(value.data(), value.size());
 }
 
 bool SameTree(pugi::xml_node a, pugi::xml_node b) {
