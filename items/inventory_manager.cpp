@@ -41,7 +41,11 @@ const ShopItemGroups& InventoryManager::Catalogue() const {
 
 void InventoryManager::SaveLiveSection(pugi::xml_node section) const {
   if (playerItemList != nullptr) {
-    XmlFields::AddText(section, kItemsAttribute, ItemRecord::OwnedText(*playerItemList));
+    if (!savedItems_ || *savedItems_ != *playerItemList) {
+      savedItems_ = *playerItemList;
+      savedText_ = ItemRecord::OwnedText(*playerItemList);
+    }
+    XmlFields::AddText(section, kItemsAttribute, savedText_);
   }
 }
 

@@ -236,6 +236,9 @@ class InventoryManager : public Component {
   std::optional<DateVisit> date_;
   // The items' text of the record the item file last followed.
   std::optional<std::string> derivedText_;
+  // The items last saved in the record and their text: most commits change no item.
+  mutable std::optional<PlayerItemGroups> savedItems_;
+  mutable std::string savedText_;
   RoutineHandle slide_{};
   float baseUpY_ = 0;
   float decoUpY_ = 0;

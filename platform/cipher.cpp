@@ -1,6 +1,8 @@
 // AES-256-ECB with PKCS7 padding through OpenSSL EVP, and a strict standard Base64 codec.
 #include "platform/cipher.h"
 
+#include <bit>
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -63,7 +65,10 @@ std::expected<std::string, Error> RunCipher(Direction direction, std::string_vie
   if (!context) return Refuse("no cipher context");
   const int encrypt = direction == Direction::kEncrypt ? 1 : 0;
   const auto* key = reinterpret_cast<const unsigned char*>(key32.data());
-  if (EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt) != 1) {
+  // Fetched once: finding the cipher by name again at every call cost as much as the cipher.
+  static EVP_CIPHER* const kAes256Ecb = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
+  if (kAes256Ecb == nullptr) return Refuse("no AES-256-ECB cipher");
+  if (EVP_CipherInit_ex(context.get(), kAes256Ecb, nullptr, key, nullptr, encrypt) != 1) {
     return Refuse("cipher set-up failed");
   }
   std::string output(input.size() + kBlockBytes, '\0');
@@ -103,7 +108,18 @@ std::string Base64Encode(std::string_view bytes) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   char* out = text.data();
   const size_t whole = bytes.size() / 3 * 3;
-  for (size_t i = 0; i < whole; i += 3, out += 4) {
+  size_t i = 0;
+  // Six bytes at a time from one eight-byte load while eight bytes remain to be read.
+  for (; i + 8 <= bytes.size(); i += 6, out += 8) {
+    uint64_t word;
+    std::memcpy(&word, in + i, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = std::byteswap(word);
+    std::memcpy(out, kPairs[(word >> 52) & 0xfff].data(), 2);
+    std::memcpy(out + 2, kPairs[(word >> 40) & 0xfff].data(), 2);
+    std::memcpy(out + 4, kPairs[(word >> 28) & 0xfff].data(), 2);
+    std::memcpy(out + 6, kPairs[(word >> 16) & 0xfff].data(), 2);
+  }
+  for (; i < whole; i += 3, out += 4) {
     const uint32_t bits = uint32_t{in[i]} << 16 | uint32_t{in[i + 1]} << 8 | in[i + 2];
     std::memcpy(out, kPairs[bits >> 12].data(), 2);
     std::memcpy(out + 2, kPairs[bits & 0xfff].data(), 2);

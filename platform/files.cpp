@@ -175,4 +175,14 @@ std::expected<fs::path, Error> MoveAside(const fs::path& p, const LocalTime& now
   return aside;
 }
 
+std::expected<void, Error> SyncWithFolder(const fs::path& p) {
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(fmt::format("cannot open {}: {}", Name(p), Reason()));
+  bool synced = ::fsync(fd) == 0;
+  std::string reason = Reason();
+  ::close(fd);
+  if (!synced) return Fail(fmt::format("cannot sync {}: {}", Name(p), reason));
+  return SyncFolder(Folder(p));
+}
+
 }  // namespace Files

@@ -45,6 +45,10 @@ class InPlaceFile {
 };
 // Moves an unreadable file aside as NAME.unreadable-yyyyMMddHHmmss (the given local time) so
 // that nothing is overwritten unread. Returns the new path.
+// Syncs a file written by someone else (a store's library) and the folder holding its name, so
+// both survive a power cut.
+std::expected<void, Error> SyncWithFolder(const std::filesystem::path& p);
+
 std::expected<std::filesystem::path, Error> MoveAside(const std::filesystem::path& p,
                                                       const LocalTime& now);
 }  // namespace Files

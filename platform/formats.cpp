@@ -51,9 +51,25 @@ std::string FormatTimestamp(LocalTime t) {
   local_days midnight = floor<days>(t);
   year_month_day date{midnight};
   hh_mm_ss time{t - midnight};
-  return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", static_cast<int>(date.year()),
-                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                     time.hours().count(), time.minutes().count(), time.seconds().count());
+  const int year = static_cast<int>(date.year());
+  if (year < 0 || year > 9999) {
+    return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", year, static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()), time.hours().count(),
+                       time.minutes().count(), time.seconds().count());
+  }
+  // Written digit by digit: the saved run writes two of these at every step.
+  std::string text(kTimestampDigits, '0');
+  const auto put = [&text](size_t at, size_t digits, long value) {
+    for (size_t i = at + digits; i-- > at; value /= 10)
+      text[i] = static_cast<char>('0' + value % 10);
+  };
+  put(0, 4, year);
+  put(4, 2, static_cast<unsigned>(date.month()));
+  put(6, 2, static_cast<unsigned>(date.day()));
+  put(8, 2, time.hours().count());
+  put(10, 2, time.minutes().count());
+  put(12, 2, time.seconds().count());
+  return text;
 }
 
 std::string FormatDayStamp(LocalTime t) { return FormatTimestamp(t).substr(0, kDayStampDigits); }

@@ -206,11 +206,21 @@ T* GameObject::AddComponent(Args&&... args) {
   return static_cast<T*>(AttachComponent(std::move(component)));
 }
 
+// A UI class is told by its role (every one of its objects carries it), any other by its type.
+template <class T>
+T* AsComponent(Component* c) {
+  if constexpr (requires { T::kUiRole; }) {
+    return c->uiRole() == T::kUiRole ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
     if (c->destroyed_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = AsComponent<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -220,7 +230,7 @@ void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& out) c
   if (!includeInactive && !active_) return;
   for (const auto& c : components_) {
     if (c->destroyed_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = AsComponent<T>(c.get())) out.push_back(t);
   }
   for (const auto& child : children_) child->CollectInChildren(includeInactive, out);
 }

@@ -263,7 +263,7 @@ void Scene::EndOfFrame() {
   }
   for (auto& hook : endOfFrameHooks_) hook();
   // After the hooks: the saved run is committed there first, and these keys mirror it.
-  platform_.settings.Flush();
+  platform_.settings.FlushAtEndOfFrame();
   Log::Flush();
 }
 

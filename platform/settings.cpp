@@ -78,6 +78,7 @@ void Settings::Set(std::string_view key, Value v) {
   auto found = cache_.find(key);
   if (found != cache_.end() && found->second == v) return;
   pending_.insert_or_assign(std::string(key), std::optional<Value>(v));
+  if (!mirroring_) onlyMirrorsPending_ = false;
   if (found == cache_.end()) {
     cache_.emplace(std::string(key), std::move(v));
   } else {
@@ -85,11 +86,21 @@ void Settings::Set(std::string_view key, Value v) {
   }
 }
 
+bool Settings::FlushAtEndOfFrame() {
+  if (onlyMirrorsPending_ && !clearAll_ && !mirrorsDue_) return true;
+  return Flush();
+}
+
 bool Settings::Flush() {
-  if (!HasPendingChanges()) return true;
+  if (!HasPendingChanges()) {
+    mirrorsDue_ = false;
+    return true;
+  }
   if (db_ == nullptr) {
     pending_.clear();
     clearAll_ = false;
+    onlyMirrorsPending_ = true;
+    mirrorsDue_ = false;
     return true;
   }
   if (!FaultPoints::Reach("settings.db")) {
@@ -117,6 +128,8 @@ bool Settings::Flush() {
   }
   pending_.clear();
   clearAll_ = false;
+  onlyMirrorsPending_ = true;
+  mirrorsDue_ = false;
   return true;
 }
 
@@ -150,6 +163,7 @@ void Settings::DeleteKey(std::string_view key) {
   if (found == cache_.end()) return;
   cache_.erase(found);
   pending_.insert_or_assign(std::string(key), std::nullopt);
+  if (!mirroring_) onlyMirrorsPending_ = false;
 }
 
 void Settings::DeleteAll() {

@@ -20,6 +20,10 @@ class SqlStatement;
 // an in-memory copy. Changes are kept in memory and written by Flush, all of a frame's changes in
 // one transaction (the scene flushes at the end of every frame and when the game quits); a
 // flushed change survives a killed process, one not yet flushed is lost with it.
+//
+// Keys set while mirroring are copies of what the run's commit record holds, set again from it at
+// every start: they may wait. The end of a frame writes them only together with another change,
+// or when a durable commit asked for it (FlushMirrorsAtEndOfFrame), or at the game's quit.
 class Settings {
  public:
   // Opens or creates the store. An unreadable file is set aside (see sqlite_db.h); when no file
@@ -41,6 +45,13 @@ class Settings {
   // Writes the changes made since the last flush in one transaction. False when they could not
   // be written (they stay pending and are tried again at the next flush).
   bool Flush();
+  // The end of a frame's flush: nothing when only mirrored keys changed and no one asked for
+  // them to be written.
+  bool FlushAtEndOfFrame();
+  // The changes set from now until SetMirroring(false) are mirrors of the commit record.
+  void SetMirroring(bool mirroring) { mirroring_ = mirroring; }
+  // The mirrored keys waiting are written at this frame's end.
+  void FlushMirrorsAtEndOfFrame() { mirrorsDue_ = true; }
   bool HasPendingChanges() const { return !pending_.empty() || clearAll_; }
 
   // Whether values reach the file (false: the file could not be opened, memory only).
@@ -58,6 +69,10 @@ class Settings {
   // Changed keys since the last flush: the new value, or nullopt for a deleted key.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   bool clearAll_ = false;
+  bool mirroring_ = false;
+  // Whether every pending change is a mirror, and whether they are to be written all the same.
+  bool onlyMirrorsPending_ = true;
+  bool mirrorsDue_ = false;
   std::unique_ptr<SqliteDb> db_;
   // Prepared once: a frame's flush only binds and steps them.
   std::unique_ptr<SqlStatement> upsert_;

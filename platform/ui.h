@@ -13,7 +13,8 @@
 // A picture or a plain coloured panel. A sprite name with no file draws a named placeholder.
 class Image : public Cloneable<Image> {
  public:
-  Image() : Cloneable(UiRole::kImage) {}
+  static constexpr UiRole kUiRole = UiRole::kImage;
+  Image() : Cloneable(kUiRole) {}
   std::string sprite;  // empty: a plain panel of `color`
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
@@ -24,7 +25,8 @@ class Image : public Cloneable<Image> {
 // A text label.
 class Text : public Cloneable<Text> {
  public:
-  Text() : Cloneable(UiRole::kText) {}
+  static constexpr UiRole kUiRole = UiRole::kText;
+  Text() : Cloneable(kUiRole) {}
   std::string text;
   std::string font;  // empty: the text engine's default face
   int fontSize = 24;
@@ -44,7 +46,8 @@ class Text : public Cloneable<Text> {
 // A tappable control. Invoke runs every click handler in order, as a tap does.
 class Button : public Cloneable<Button> {
  public:
-  Button() : Cloneable(UiRole::kButton) {}
+  static constexpr UiRole kUiRole = UiRole::kButton;
+  Button() : Cloneable(kUiRole) {}
   bool interactable = true;
   Event<> onClick;
   void Invoke() const { onClick.Invoke(); }
@@ -54,7 +57,8 @@ class Button : public Cloneable<Button> {
 // for Korean) goes to the focused field; Enter or a tap elsewhere ends the edit.
 class InputField : public Cloneable<InputField> {
  public:
-  InputField() : Cloneable(UiRole::kInputField) {}
+  static constexpr UiRole kUiRole = UiRole::kInputField;
+  InputField() : Cloneable(kUiRole) {}
   std::string text;
   std::string placeholder;
   int characterLimit = 0;  // in characters (UTF-8 code points); 0 = no limit
@@ -81,7 +85,8 @@ class InputField : public Cloneable<InputField> {
 // A horizontal slider with a value between minValue and maxValue.
 class Slider : public Cloneable<Slider> {
  public:
-  Slider() : Cloneable(UiRole::kSlider) {}
+  static constexpr UiRole kUiRole = UiRole::kSlider;
+  Slider() : Cloneable(kUiRole) {}
   float minValue = 0;
   float maxValue = 1;
   Event<float> onValueChanged;
@@ -101,7 +106,8 @@ class Slider : public Cloneable<Slider> {
 // A vertical scrollbar: value 1 is the top, 0 the bottom; size is the visible fraction.
 class Scrollbar : public Cloneable<Scrollbar> {
  public:
-  Scrollbar() : Cloneable(UiRole::kScrollbar) {}
+  static constexpr UiRole kUiRole = UiRole::kScrollbar;
+  Scrollbar() : Cloneable(kUiRole) {}
   float size = 1;
   Event<float> onValueChanged;
   Color trackColor = Color::Rgb(0xe0e0e0);
@@ -121,7 +127,8 @@ class Scrollbar : public Cloneable<Scrollbar> {
 // horizontalNormalizedPosition: 0 shows its left edge, 1 its right edge.
 class ScrollRect : public Cloneable<ScrollRect> {
  public:
-  ScrollRect() : Cloneable(UiRole::kScrollRect) {}
+  static constexpr UiRole kUiRole = UiRole::kScrollRect;
+  ScrollRect() : Cloneable(kUiRole) {}
   GameObject* content = nullptr;
   bool vertical = true;
   bool horizontal = false;

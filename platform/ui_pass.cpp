@@ -64,6 +64,8 @@ GameObject* HitTree(GameObject* object, const WorldFrame& frame, RectF clip, Vec
   const RectF childClip = ClipsChildren(*object) ? clip.Intersection(rect) : clip;
   for (size_t i = object->childCount(); i-- > 0;) {
     GameObject* child = object->GetChild(i);
+    // Most of the tree is windows left inactive: skip them before working out their frames.
+    if (!child->activeSelf() || child->destroyed()) continue;
     if (GameObject* hit = HitTree(child, ChildFrame(frame, child->transform), childClip, p))
       return hit;
   }

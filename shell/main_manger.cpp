@@ -221,7 +221,11 @@ void MainManger::Update() {
   };
   refresh(playerNameText, dataC->GetPlayerName());
   int weeks = dataC->playerStatusList ? static_cast<int>(dataC->playerStatusList->size()) : 0;
-  refresh(calendarText, GetYearSeasonWeek(weeks));
+  if (weeks != calendarWeeks_) {
+    calendarWeeks_ = weeks;
+    calendarLabel_ = GetYearSeasonWeek(weeks);
+  }
+  refresh(calendarText, calendarLabel_);
 }
 
 void MainManger::DeclareLinks(LinkList& links) const {

@@ -231,4 +231,7 @@ class MainManger : public Component {
   bool startingPlay_ = false;
   bool named_ = false;         // the name input of this run was confirmed
   bool roomExtended_ = false;  // what the room views were last made for
+  // The calendar's text for the week count it was made for, so a frame does not format it again.
+  int calendarWeeks_ = -1;
+  std::string calendarLabel_;
 };

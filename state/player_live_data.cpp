@@ -2,7 +2,6 @@
 // owner, and the derived stores brought in line after each commit and at start-up.
 #include "state/player_live_data.h"
 
-#include <cstring>
 #include <utility>
 
 #include "platform/files.h"
@@ -118,28 +117,6 @@ void PlayerLiveData::RestoreRandom() {
   if (seed && draws) scene().platform().random.Restore({*seed, *draws});
 }
 
-namespace {
-// Whether two trees hold the same names, attributes and texts in the same order.
-bool Same(pugi::xml_node a, pugi::xml_node b) {
-  if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 ||
-      std::strcmp(a.value(), b.value()) != 0) {
-    return false;
-  }
-  pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
-  for (; x && y; x = x.next_attribute(), y = y.next_attribute()) {
-    if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) {
-      return false;
-    }
-  }
-  if (x || y) return false;
-  pugi::xml_node c = a.first_child(), d = b.first_child();
-  for (; c && d; c = c.next_sibling(), d = d.next_sibling()) {
-    if (!Same(c, d)) return false;
-  }
-  return !c && !d;
-}
-}  // namespace
-
 std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) {
   if (!running_) return {};
   pugi::xml_document record;
@@ -160,7 +137,7 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
     pugi::xml_node node = root.append_child(sections_[i].name.c_str());
     sections_[i].save(node);
     const pugi::xml_node before = last.child(sections_[i].name.c_str());
-    unchanged[i] = before && Same(node, before);
+    unchanged[i] = before && XmlFields::SameTree(node, before);
     printed[i] =
         unchanged[i] && !printed_[i].empty() ? printed_[i] : SaveDocument::ElementXml(node);
     inner += printed[i];
@@ -184,18 +161,23 @@ std::expected<void, Error> PlayerLiveData::Commit(Files::Durability durability) 
   printed_ = std::move(printed);
   dirty_ = false;
   Derive(lastRecord_.document_element(), unchanged);
+  // What a power cut keeps of the run, its mirrored keys keep too.
+  if (durability == Files::Durability::kPowerLoss) settings().FlushMirrorsAtEndOfFrame();
   return {};
 }
 
 // Only derive steps write the derived stores, so a section that is the same as the one derived
 // last has nothing to bring in line.
 void PlayerLiveData::Derive(const pugi::xml_node root, const std::vector<bool>& unchanged) {
+  // The keys the steps set mirror this record, which sets them again at the next start.
+  settings().SetMirroring(true);
   for (size_t i = 0; i < sections_.size(); ++i) {
     const Section& section = sections_[i];
     if (!section.derive || (i < unchanged.size() && unchanged[i])) continue;
     pugi::xml_node node = root.child(section.name.c_str());
     if (node) section.derive(node);
   }
+  settings().SetMirroring(false);
 }
 
 void PlayerLiveData::SetHeld(bool held) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <expected>
 #include <memory>
 #include <optional>
@@ -95,6 +96,24 @@ class RoundsFile : public Component {
     }
   }
 
+  // A derive step's shortcut: whether the file was last brought in line (Follow, then a
+  // successful SaveIfChanged, then NoteFollowed) with these counts and this window of the record,
+  // and written by nothing else since. The record keeps only its window, so the weeks before it
+  // never change once written; a derive of the same window has nothing to bring in line.
+  bool Followed(int roundCount, int count, pugi::xml_node window) const {
+    return followed_ && followed_->roundCount == roundCount && followed_->count == count &&
+           followed_->writes == writes_ &&
+           XmlFields::SameTree(window, followed_->window.first_child());
+  }
+  void NoteFollowed(int roundCount, int count, pugi::xml_node window) {
+    if (!followed_) followed_.emplace();
+    followed_->roundCount = roundCount;
+    followed_->count = count;
+    followed_->writes = writes_;
+    followed_->window.reset();
+    followed_->window.append_copy(window);
+  }
+
   // Writes the file when the rounds differ from what it holds.
   std::expected<void, Error> SaveIfChanged() {
     if (writtenRounds_ && rounds.size() == *writtenRounds_ && !rounds.empty() &&
@@ -104,15 +123,33 @@ class RoundsFile : public Component {
     return Write();
   }
 
-  // The whole list of rounds as the plain inner XML of the file.
+  // The whole list of rounds as the plain inner XML of the file: what the XML writer prints of
+  // one SET element per round holding one item per record. A record printed for an earlier write
+  // and unchanged since prints the same, so only the weeks that changed are printed again.
   std::string InnerXml() const {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child(Layout::kSaveFile.rootName.c_str());
-    for (const ListPtr& round : rounds) {
-      pugi::xml_node set = root.append_child("SET");
-      for (const Record& record : *round) Layout::Write(set.append_child("item"), record);
+    std::string text;
+    printed_.resize(rounds.size());
+    for (size_t r = 0; r < rounds.size(); ++r) {
+      const List& round = *rounds[r];
+      std::vector<PrintedRecord>& printed = printed_[r];
+      if (round.empty()) {
+        printed.clear();
+        text += "<SET/>";
+        continue;
+      }
+      printed.resize(round.size());
+      text += "<SET>";
+      for (size_t i = 0; i < round.size(); ++i) {
+        if (!printed[i].text || !(printed[i].record == round[i])) {
+          pugi::xml_document item;
+          Layout::Write(item.append_child("item"), round[i]);
+          printed[i] = {round[i], SaveDocument::ElementXml(item.document_element())};
+        }
+        text += *printed[i].text;
+      }
+      text += "</SET>";
     }
-    return SaveDocument::InnerXml(document);
+    return text;
   }
 
  private:
@@ -137,6 +174,7 @@ class RoundsFile : public Component {
   }
 
   std::expected<void, Error> Write(Files::Durability durability = Files::Durability::kPowerLoss) {
+    ++writes_;
     auto written = SaveDocument::WriteCipheredInner(xmlPath, Layout::kSaveFile.rootName, InnerXml(),
                                                     durability);
     if (!written) {
@@ -158,4 +196,19 @@ class RoundsFile : public Component {
   // copy of its last round.
   std::optional<size_t> writtenRounds_;
   List writtenLast_;
+  // Counts the writes tried, so a noted derive knows whether another write came after it.
+  uint64_t writes_ = 0;
+  struct FollowedWindow {
+    int roundCount = 0;
+    int count = 0;
+    uint64_t writes = 0;
+    pugi::xml_document window;
+  };
+  std::optional<FollowedWindow> followed_;
+  // Each record as last printed, by round and place.
+  struct PrintedRecord {
+    Record record;
+    std::optional<std::string> text;
+  };
+  mutable std::vector<std::vector<PrintedRecord>> printed_;
 };

@@ -40,4 +40,7 @@ void AddInt(pugi::xml_node node, const char* name, int value);
 // Appends a text attribute as it stands.
 void AddText(pugi::xml_node node, const char* name, std::string_view value);
 
+// Whether two trees hold the same names, attributes and texts in the same order.
+bool SameTree(pugi::xml_node a, pugi::xml_node b);
+
 }  // namespace XmlFields

@@ -141,12 +141,18 @@ std::optional<AchievementState> LocalGamesService::StoredState(std::string_view 
 }
 
 bool LocalGamesService::Store(const AchievementState& state, int steps) {
-  return storeAchievement_->BindText(state.id)
-      .BindInt(steps)
-      .BindReal(state.percentCompleted)
-      .BindInt(state.completed ? 1 : 0)
-      .BindText(state.lastReportedDate)
-      .Run();
+  const bool stored = storeAchievement_->BindText(state.id)
+                          .BindInt(steps)
+                          .BindReal(state.percentCompleted)
+                          .BindInt(state.completed ? 1 : 0)
+                          .BindText(state.lastReportedDate)
+                          .Run();
+  if (stored) {
+    storedSteps_.insert_or_assign(state.id, steps);
+  } else {
+    storedSteps_.erase(state.id);  // read again next time
+  }
+  return stored;
 }
 
 void LocalGamesService::ReportProgress(std::string_view id, double percent,
@@ -167,9 +173,14 @@ void LocalGamesService::IncrementAchievement(std::string_view id, int steps,
                                              std::function<void(bool)> onResult) {
   if (!CanReport(id) || steps <= 0) return Answer(std::move(onResult), false);
   const int total = std::max(Find(id)->totalSteps, 1);
-  selectSteps_->BindText(id);
-  const int done = selectSteps_->Next() ? static_cast<int>(selectSteps_->Int(0)) : 0;
-  selectSteps_->Reset();
+  auto known = storedSteps_.find(id);
+  if (known == storedSteps_.end()) {
+    selectSteps_->BindText(id);
+    const int read = selectSteps_->Next() ? static_cast<int>(selectSteps_->Int(0)) : 0;
+    selectSteps_->Reset();
+    known = storedSteps_.emplace(std::string(id), read).first;
+  }
+  const int done = known->second;
   if (done >= total) return Answer(std::move(onResult), true);
   const int now = std::min(total, done + steps);
   AchievementState state{std::string(id), kComplete * now / total, now >= total,

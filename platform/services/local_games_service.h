@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ class LocalGamesService : public GamesService {
   // Reports come at every slot played: their two statements are prepared once.
   std::unique_ptr<SqlStatement> selectSteps_;
   std::unique_ptr<SqlStatement> storeAchievement_;
+  // The steps each achievement holds in the store, once read (only this service writes them): a
+  // report of one already complete reads nothing.
+  std::map<std::string, int, std::less<>> storedSteps_;
   std::optional<GamesServiceConfig> config_;
   bool active_ = false;
   bool debugLog_ = true;

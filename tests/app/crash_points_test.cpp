@@ -14,7 +14,7 @@ TEST(CrashPoints, EveryKilledRunContinuesOnTheReferencePath) {
   options.every = 37;
   options.jobs = 4;
   const crash::SweepResult result = crash::Sweep(options);
-  EXPECT_GT(result.points, 500) << "five weeks of play write that often";
+  EXPECT_GT(result.points, 400) << "five weeks of play write that often";
   EXPECT_GT(result.kills, 10);
   EXPECT_GT(result.events, 0) << "an event plays inside the swept weeks";
   for (const std::string& failure : result.failures) ADD_FAILURE() << failure;

@@ -112,6 +112,11 @@ TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
       {"\xff\xfe", "//4="},
       {"\xfb\xff\xbf", "+/+/"},
       {std::string("\0\0\0\0", 4), "AAAAAA=="},
+      // Longer texts, ending on each side of the eight bytes the encoder reads at a time.
+      {"foobar!", "Zm9vYmFyIQ=="},
+      {"foobar!?", "Zm9vYmFyIT8="},
+      {"Petal Days 2026", "UGV0YWwgRGF5cyAyMDI2"},
+      {FromHex("fffefdfcfbfaf9f8f7f6f5f4f3f2f1f00001020304"), "//79/Pv6+fj39vX08/Lx8AABAgME"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Cipher::Base64Encode(c.bytes), c.text);

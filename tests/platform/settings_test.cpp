@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +52,82 @@ TEST_F(SettingsTest, AFlushedFrameSurvivesAKillAndAnUnflushedOneIsLostWhole) {
   EXPECT_EQ(reopened.GetInt("WeekNumber"), 13);
   EXPECT_EQ(reopened.GetFloat("BgmVolume"), 0.25f);
   EXPECT_EQ(reopened.GetString("PlayerName"), "설화");
+}
+
+// A new store is made without the library's own syncs: killed right after it was made, or after
+// its first flush, it opens whole at the next start, in the log mode, and nothing is set aside.
+TEST_F(SettingsTest, ANewStoreKilledRightAfterItWasMadeOpensWhole) {
+  for (const bool flushed : {false, true}) {
+    SCOPED_TRACE(flushed ? "after its first flush" : "right after it was made");
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    RunThenKill([&] {
+      Settings settings(db);
+      settings.SetString("PlayerName", "설화");
+      if (flushed) settings.Flush();
+    });
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* mode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+    sqlite3_finalize(mode);
+    sqlite3_close(raw);
+    Settings reopened(db);
+    EXPECT_TRUE(reopened.IsPersistent());
+    EXPECT_FALSE(reopened.SetAsideAs().has_value());
+    EXPECT_EQ(reopened.GetString("PlayerName"), flushed ? "설화" : "");
+  }
+}
+
+// Mirrored keys wait at a frame's end until another change, a durable commit's request or a full
+// flush writes them; what waits is lost with a kill (the record sets it again at the next start).
+TEST_F(SettingsTest, MirroredKeysWaitForAnotherChangeOrARequest) {
+  struct Case {
+    const char* what;
+    std::function<void(Settings&)> thenInTheFrame;
+    bool mirrorsWritten;
+  };
+  const Case cases[] = {
+      {"only mirrors changed", [](Settings&) {}, false},
+      {"a preference changed too", [](Settings& s) { s.SetFloat("BgmVolume", 0.5f); }, true},
+      {"a preference deleted", [](Settings& s) { s.DeleteKey("Hint"); }, true},
+      {"a durable commit asked", [](Settings& s) { s.FlushMirrorsAtEndOfFrame(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(db);
+    {
+      Settings settings(db);
+      settings.SetInt("Hint", 2);
+      ASSERT_TRUE(settings.Flush());
+    }
+    RunThenKill([&] {
+      Settings settings(db);
+      settings.SetMirroring(true);
+      settings.SetInt("WeekNumber", 9);
+      settings.SetString("PlayerName", "설화");
+      settings.SetMirroring(false);
+      c.thenInTheFrame(settings);
+      ASSERT_TRUE(settings.FlushAtEndOfFrame());
+    });
+    Settings reopened(db);
+    EXPECT_EQ(reopened.HasKey("WeekNumber"), c.mirrorsWritten);
+    EXPECT_EQ(reopened.GetString("PlayerName"), c.mirrorsWritten ? "설화" : "");
+  }
+  // Once written, a later frame with only mirrors waits again; a full flush writes them.
+  for (const bool fullFlush : {false, true}) {
+    RunThenKill([&] {
+      Settings settings(db);
+      ASSERT_TRUE(settings.FlushAtEndOfFrame());
+      settings.SetMirroring(true);
+      settings.SetInt("WeekNumber", 10);
+      settings.SetMirroring(false);
+      ASSERT_TRUE(fullFlush ? settings.Flush() : settings.FlushAtEndOfFrame());
+    });
+    EXPECT_EQ(Settings(db).GetInt("WeekNumber"), fullFlush ? 10 : 9);
+  }
 }
 
 TEST_F(SettingsTest, DeletesSurviveAKillToo) {

@@ -4,6 +4,7 @@
 
 #include "platform/settings.h"
 #include "schedule/schedule_data_controller.h"
+#include "state/save_document.h"
 #include "tests/schedule/schedule_fixture.h"
 
 namespace {
@@ -38,6 +39,23 @@ TEST(PlanStore, AStartedWeekendPartIsStoredUnderItsKeysAndComesBackOnContinue) {
   EXPECT_EQ(Store(d).inputData.weekData[13], "fre1_hom");
 }
 
+// A planned slot's key waits in memory (it mirrors the record); a killed game finds it again
+// because the first frame of the next start sets the keys from the record.
+TEST(PlanStore, APlannedSlotsKeyLostWithAKillIsSetAgainFromTheRecord) {
+  GameDriver d;
+  NewRun(d);
+  Store(d).SetPlanSlot(2, "1edu2_flo");
+  d.RunFrames(1);
+  EXPECT_EQ(Settings(d.dataFolder() / "settings.db").GetString(schedule::kPlanKeys[2], "none"),
+            "none")
+      << "the key is not written alone";
+  d.Kill();
+  d.RunFrames(1);
+  EXPECT_EQ(d.platform().settings.GetString(schedule::kPlanKeys[2], ""), "1edu2_flo");
+  ContinueRun(d);
+  EXPECT_EQ(Store(d).inputData.weekData[2], "1edu2_flo");
+}
+
 TEST(PlanStore, UnknownPlanCodesInTheRecordReadAsEmptySlots) {
   GameDriver d;
   NewRun(d);
@@ -68,6 +86,36 @@ TEST(PlanStore, TheWeekEndAppendsTheRecordAndEmptiesTheKeys) {
   d.Restart();
   ContinueRun(d);
   ASSERT_EQ(Store(d).playScheData->size(), 1u) << "the record reached the file";
+}
+
+// The weeks the file on disk holds in its last round.
+int WeeksInFile(GameDriver& d) {
+  const SaveFile& saved = PlayerScheduleLayout::kSaveFile;
+  auto document = SaveDocument::ReadCiphered(d.dataFolder() / saved.fileName, saved.rootName);
+  if (!document) return -1;
+  pugi::xml_node last = (*document)->document_element().last_child();
+  return static_cast<int>(std::distance(last.children().begin(), last.children().end()));
+}
+
+// A week the file could not take is written by the next step, though that step changes only the
+// plan: the record's weeks are the same, the file is still behind them.
+TEST(PlanStore, AWeekTheFileCouldNotTakeIsWrittenAtTheNextStep) {
+  GameDriver d;
+  NewRun(d);
+  const std::filesystem::path file = d.dataFolder() / PlayerScheduleLayout::kSaveFile.fileName;
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);  // nothing can be written in its place
+  Store(d).inputData = Week("1");
+  Store(d).SavePlayerScheduleData();
+  d.RunFrames(1);
+  std::filesystem::remove(file);
+  EXPECT_EQ(WeeksInFile(d), -1);
+  Store(d).SetPlanSlot(0, "1edu2_flo");
+  d.RunFrames(1);
+  EXPECT_EQ(WeeksInFile(d), 1);
+  Store(d).SetPlanSlot(1, "1edu2_flo");
+  d.RunFrames(1);
+  EXPECT_EQ(WeeksInFile(d), 1);
 }
 
 TEST(PlanStore, TimeLeapRewindsTheRecordsAndInTheWeekendPartTheWeekdayPlan) {
