@@ -37,16 +37,21 @@ bool WriteWhole(int fd, std::string_view content) {
   return true;
 }
 
-// The rename itself lives in the folder's entry list, so the folder is synced too; otherwise a
-// power cut could bring back the old name.
-std::expected<void, Error> SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Fail(fmt::format("cannot open folder {}: {}", Name(folder), Reason()));
+// Opens `p` read-only with `flags` added, syncs it and closes it; `what` names it in a failure.
+std::expected<void, Error> SyncPath(const fs::path& p, int flags, std::string_view what) {
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | flags);
+  if (fd < 0) return Fail(fmt::format("cannot open {}{}: {}", what, Name(p), Reason()));
   bool synced = ::fsync(fd) == 0;
   std::string reason = Reason();
   ::close(fd);
-  if (!synced) return Fail(fmt::format("cannot sync folder {}: {}", Name(folder), reason));
+  if (!synced) return Fail(fmt::format("cannot sync {}{}: {}", what, Name(p), reason));
   return {};
+}
+
+// The rename itself lives in the folder's entry list, so the folder is synced too; otherwise a
+// power cut could bring back the old name.
+std::expected<void, Error> SyncFolder(const fs::path& folder) {
+  return SyncPath(folder, O_DIRECTORY, "folder ");
 }
 
 // Writes content to an open temporary file, syncs it when asked and closes the descriptor.
@@ -176,12 +181,7 @@ std::expected<fs::path, Error> MoveAside(const fs::path& p, const LocalTime& now
 }
 
 std::expected<void, Error> SyncWithFolder(const fs::path& p) {
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(fmt::format("cannot open {}: {}", Name(p), Reason()));
-  bool synced = ::fsync(fd) == 0;
-  std::string reason = Reason();
-  ::close(fd);
-  if (!synced) return Fail(fmt::format("cannot sync {}: {}", Name(p), reason));
+  if (auto synced = SyncPath(p, 0, ""); !synced) return synced;
   return SyncFolder(Folder(p));
 }
 

@@ -43,12 +43,13 @@ class InPlaceFile {
   bool folderSynced_ = false;  // the folder holds the file's name against a power cut
   std::string padded_;
 };
-// Moves an unreadable file aside as NAME.unreadable-yyyyMMddHHmmss (the given local time) so
-// that nothing is overwritten unread. Returns the new path.
+
 // Syncs a file written by someone else (a store's library) and the folder holding its name, so
 // both survive a power cut.
 std::expected<void, Error> SyncWithFolder(const std::filesystem::path& p);
 
+// Moves an unreadable file aside as NAME.unreadable-yyyyMMddHHmmss (the given local time) so
+// that nothing is overwritten unread. Returns the new path.
 std::expected<std::filesystem::path, Error> MoveAside(const std::filesystem::path& p,
                                                       const LocalTime& now);
 }  // namespace Files

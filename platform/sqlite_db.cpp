@@ -171,21 +171,25 @@ bool SqliteDb::OpenChecked(const fs::path& file, std::string_view schema, bool e
     complete = ok && MadeByTheSchema(db_, schema);
     ok = ok && (complete || SchemaMatches(db_, schema));
   }
-  if (ok && !existed) {
-    // A new store is made without the library's syncs (its switch to the log alone took four):
-    // its tables made in one commit and moved from the log into the file. A store whose commits
-    // hold against a power cut then syncs the file and its folder once; a power cut before that
-    // leaves a file that fails the checks at the next start and is made again (it held nothing
-    // yet). Any other store keeps nothing against a power cut before its first checkpoint, which
-    // syncs the file.
-    ok = ::Exec(db_, "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL") &&
-         ::Exec(db_, fmt::format("BEGIN; {}; COMMIT", schema)) &&
-         ::Exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)") &&
-         (sync_ != Sync::kFull || Files::SyncWithFolder(file)) && ::Exec(db_, pragmas);
-  } else {
-    // The schema's tables are made in one commit: one sync, not one a table.
-    ok = ok && ::Exec(db_, pragmas) &&
-         (complete || ::Exec(db_, fmt::format("BEGIN; {}; COMMIT", schema)));
+  // A new store is made without the library's syncs (its switch to the log alone took four):
+  // its tables made in one commit and moved from the log into the file. A store whose commits
+  // hold against a power cut then syncs the file and its folder once; a power cut before that
+  // leaves a file that fails the checks at the next start and is made again (it held nothing
+  // yet). Any other store keeps nothing against a power cut before its first checkpoint, which
+  // syncs the file. The tables of any store are made in one commit, not one a table.
+  const bool made = ok && !existed;
+  ok = ok && ::Exec(db_, made ? "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL" : pragmas) &&
+       (complete || ::Exec(db_, fmt::format("BEGIN; {}; COMMIT", schema)));
+  if (ok && made) {
+    ok = ::Exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    if (ok && sync_ == Sync::kFull) {
+      if (auto synced = Files::SyncWithFolder(file); !synced) {
+        why = synced.error().message;
+        Close();
+        return false;
+      }
+    }
+    ok = ok && ::Exec(db_, pragmas);
   }
   if (!ok) {
     why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
