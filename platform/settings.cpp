@@ -91,16 +91,16 @@ bool Settings::FlushAtEndOfFrame() {
   return Flush();
 }
 
+void Settings::NothingPending() {
+  pending_.clear();
+  clearAll_ = false;
+  onlyMirrorsPending_ = true;
+  mirrorsDue_ = false;
+}
+
 bool Settings::Flush() {
-  if (!HasPendingChanges()) {
-    mirrorsDue_ = false;
-    return true;
-  }
-  if (db_ == nullptr) {
-    pending_.clear();
-    clearAll_ = false;
-    onlyMirrorsPending_ = true;
-    mirrorsDue_ = false;
+  if (!HasPendingChanges() || db_ == nullptr) {
+    NothingPending();
     return true;
   }
   if (!FaultPoints::Reach("settings.db")) {
@@ -126,10 +126,7 @@ bool Settings::Flush() {
     Log::Errorf("settings were not stored: {}", db_->lastError());
     return false;
   }
-  pending_.clear();
-  clearAll_ = false;
-  onlyMirrorsPending_ = true;
-  mirrorsDue_ = false;
+  NothingPending();
   return true;
 }
 

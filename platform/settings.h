@@ -64,6 +64,8 @@ class Settings {
 
   void LoadAll();
   void Set(std::string_view key, Value v);
+  // After a flush (or with no file): no change waits.
+  void NothingPending();
 
   std::map<std::string, Value, std::less<>> cache_;
   // Changed keys since the last flush: the new value, or nullopt for a deleted key.
