@@ -175,16 +175,17 @@ bool ScheduleDataController::RestoreLiveSection() {
 void ScheduleDataController::DeriveLiveSection(pugi::xml_node section) {
   auto rounds = XmlFields::IntIn(section, "ROUNDS", 1, kMaxRounds);
   auto weeks = XmlFields::IntIn(section, "WEEKS", 0, kLastWeek);
-  const pugi::xml_node records = section.child(kRecordsElement);
-  // Most steps change the plan alone, not the weeks recorded.
-  if (rounds && weeks && xmlPlayScheData != nullptr &&
-      !xmlPlayScheData->Followed(*rounds, *weeks, records)) {
-    PlayerScheduleList window;
-    for (pugi::xml_node item : XmlFields::Elements(records)) {
-      if (auto record = PlayerScheduleLayout::Read(item)) window.push_back(*record);
-    }
-    xmlPlayScheData->Follow(static_cast<size_t>(*rounds), static_cast<size_t>(*weeks), window);
-    if (xmlPlayScheData->SaveIfChanged()) xmlPlayScheData->NoteFollowed(*rounds, *weeks, records);
+  if (rounds && weeks && xmlPlayScheData != nullptr) {
+    xmlPlayScheData->FollowWindow(*rounds, *weeks, section.child(kRecordsElement),
+                                  [](pugi::xml_node records) {
+                                    std::optional<PlayerScheduleList> window(std::in_place);
+                                    for (pugi::xml_node item : XmlFields::Elements(records)) {
+                                      if (auto record = PlayerScheduleLayout::Read(item)) {
+                                        window->push_back(*record);
+                                      }
+                                    }
+                                    return window;
+                                  });
   }
   for (int i = 0; i < schedule::kSlotCount; ++i) {
     const char* key = schedule::kPlanKeys[static_cast<size_t>(i)];

@@ -161,20 +161,14 @@ bool DataController::RestoreLiveSection() {
 void DataController::DeriveLiveSection(pugi::xml_node section) {
   auto rounds = XmlFields::IntIn(section, kRoundsAttribute, 1, kMaxRounds);
   auto weeks = XmlFields::IntIn(section, kWeeksAttribute, 0, kLastWeek);
-  const pugi::xml_node snapshots = section.child(kSnapshotsElement);
-  // Most steps change the live numbers alone, not the weeks recorded.
-  if (!rounds || !weeks || xmlPlayerStatData == nullptr ||
-      !xmlPlayerStatData->Followed(*rounds, *weeks, snapshots)) {
-    auto window = ReadSnapshots(snapshots, derivedSnapshots_);
-    if (rounds && weeks && window && xmlPlayerStatData != nullptr) {
-      xmlPlayerStatData->Follow(static_cast<size_t>(*rounds), static_cast<size_t>(*weeks), *window);
-      if (xmlPlayerStatData->SaveIfChanged()) {
-        xmlPlayerStatData->NoteFollowed(*rounds, *weeks, snapshots);
-      }
-    } else {
-      Log::Warn("the status file cannot follow an unreadable record of the numbers");
-    }
-  }
+  const bool followed =
+      rounds && weeks && xmlPlayerStatData != nullptr &&
+      xmlPlayerStatData->FollowWindow(
+          *rounds, *weeks, section.child(kSnapshotsElement), [this](pugi::xml_node snapshots) {
+            auto window = ReadSnapshots(snapshots, derivedSnapshots_);
+            return window ? std::optional(std::move(*window)) : std::nullopt;
+          });
+  if (!followed) Log::Warn("the status file cannot follow an unreadable record of the numbers");
   for (const MirroredInt& mirror : kMirroredInts) {
     settings().SetInt(mirror.key, section.attribute(mirror.attribute).as_int(0));
   }

@@ -96,22 +96,29 @@ class RoundsFile : public Component {
     }
   }
 
-  // A derive step's shortcut: whether the file was last brought in line (Follow, then a
-  // successful SaveIfChanged, then NoteFollowed) with these counts and this window of the record,
-  // and written by nothing else since. The record keeps only its window, so the weeks before it
-  // never change once written; a derive of the same window has nothing to bring in line.
-  bool Followed(int roundCount, int count, pugi::xml_node window) const {
-    return followed_ && followed_->roundCount == roundCount && followed_->count == count &&
-           followed_->writes == writes_ &&
-           XmlFields::SameTree(window, followed_->window.first_child());
-  }
-  void NoteFollowed(int roundCount, int count, pugi::xml_node window) {
+  // A derive step: Follow the committed counts and `window` (the record's element of its last
+  // weeks, as `read` makes a List of it: std::optional<List>, empty when unreadable), then
+  // SaveIfChanged. A window with the same counts and element as the last one followed and
+  // written, with no other write since, is not read at all: the record keeps only those weeks,
+  // so the weeks before them never change once written. False when `read` could not read it.
+  template <class Read>
+  bool FollowWindow(int roundCount, int count, pugi::xml_node window, Read read) {
+    if (followed_ && followed_->roundCount == roundCount && followed_->count == count &&
+        followed_->writes == writes_ &&
+        XmlFields::SameTree(window, followed_->window.first_child())) {
+      return true;
+    }
+    std::optional<List> records = read(window);
+    if (!records) return false;
+    Follow(static_cast<size_t>(roundCount), static_cast<size_t>(count), *records);
+    if (!SaveIfChanged()) return true;  // logged; tried again at the next derive
     if (!followed_) followed_.emplace();
     followed_->roundCount = roundCount;
     followed_->count = count;
     followed_->writes = writes_;
     followed_->window.reset();
     followed_->window.append_copy(window);
+    return true;
   }
 
   // Writes the file when the rounds differ from what it holds.
